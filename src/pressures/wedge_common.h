@@ -99,6 +99,16 @@ struct Developed {
 };
 Developed DevelopedStrength(int side, int layer, double fs);
 
+// While one lives, every layer's developed strength has no cohesion and no adhesion: the
+// wedges of the same soil without them, which bound what cohesion may do to a wall.
+class WithoutCohesion {
+ public:
+  WithoutCohesion();
+  ~WithoutCohesion();
+  WithoutCohesion(const WithoutCohesion&) = delete;
+  WithoutCohesion& operator=(const WithoutCohesion&) = delete;
+};
+
 // The wall terms of a tip: along the wall from the ground surface down to the tip, the
 // sums of length x developed wall friction angle and of length x developed adhesion.
 struct WallTerms {

@@ -89,14 +89,23 @@ void Report(const Fault& fault) {
   platform::MsgBox(fault.text, fault.buttons, fault.title);
 }
 
+namespace {
+int withoutCohesion = 0;
+}  // namespace
+
+WithoutCohesion::WithoutCohesion() { ++withoutCohesion; }
+WithoutCohesion::~WithoutCohesion() { --withoutCohesion; }
+
 Developed DevelopedStrength(int side, int layer, double fs) {
   if (!(fs > 0)) FailFactorOfSafety();
   Developed d;
   d.tanPhi = std::tan(LayerPhi(side, layer) * kDegToRad) / fs;
   d.phi = std::atan(d.tanPhi);
-  d.cohesion = LayerCohesion(side, layer) / fs;
   d.delta = std::atan(std::tan(LayerWallFriction(side, layer) * kDegToRad) / fs);
-  d.adhesion = LayerAdhesion(side, layer) / fs;
+  if (withoutCohesion == 0) {
+    d.cohesion = LayerCohesion(side, layer) / fs;
+    d.adhesion = LayerAdhesion(side, layer) / fs;
+  }
   return d;
 }
 

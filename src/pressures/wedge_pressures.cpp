@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "model/problem.h"
@@ -109,12 +110,163 @@ void PassiveFloor(int Side, int Method, int p0) {
   }
 }
 
+// A point of the pressure diagram: grid points within a hair of each other are one,
+// their force that of the first for the interval above and of the last for the interval
+// below (at a layer bottom, the wedges of the layer below).
+struct Node {
+  int first, last;
+  bool boundary;
+  double z, faUp, faDown, fpUp, fpDown;
+};
+
+// Forces by the side's own wedge search.
+void SideForces(int Side, int Method, ForceExtras* extras) {
+  if (PressureMethod(Side) == "S") SweepForces(Side, Method, extras);
+  if (PressureMethod(Side) == "F") FixedForces(Side, Method, extras);
+}
+
+// Whether a deeper wedge of the side can lose cohesion that a shallower one had: a
+// layer with cohesion or adhesion, and a layer bottom that meets the ground, so that a
+// layer ends against it (a cohesive layer pinching out, or a layer emerging beneath it).
+// Elsewhere the lines of deeper tips cross the same layers, and cohesion only grows.
+bool CanLoseCohesion(int Side) {
+  const int nl = NumSoilLayers(Side);
+  bool cohesive = false;
+  for (int L = 1; L <= nl; ++L) cohesive = cohesive || LayerCohesion(Side, L) > 0 || LayerAdhesion(Side, L) > 0;
+  if (!cohesive) return false;
+  const WedgeFigure& g = WedgeSurface(Side);
+  if (g.Count() < 1) return false;
+  const double farEnd = g.X(g.Count());
+  for (int k = 1; k <= nl - 1; ++k) {
+    double from = 0, to = 0;
+    BoundaryRun(Side, k, from, to);
+    if (from < 0) continue;  // never under the ground
+    if (from > kSamePoint || to < farEnd - kSamePoint) return true;
+  }
+  return false;
+}
+
+// The forces of the same side without any cohesion or adhesion, at the grid points:
+// what the soil's weight and loads alone put on the wall, and what they alone resist.
+// Cohesion only helps a wall, so the side's pressures keep within them (see the bound
+// in SidePressures). A point where this search found no extreme bounds nothing.
+struct CohesionlessForces {
+  bool on = false;
+  std::vector<double> active, passive;
+  std::vector<char> activeFound, passiveFound;
+  ForceExtras extras;
+  double computedTo = -std::numeric_limits<double>::infinity();
+};
+
+CohesionlessForces ForcesWithoutCohesion(int Side, int Method) {
+  CohesionlessForces c;
+  if (!CanLoseCohesion(Side)) return c;
+  const int N = NumGridPoints;
+  // The search leaves its marks and midpoint forces behind; they are the side's own
+  // search's to set.
+  std::vector<std::string> markA(static_cast<std::size_t>(N + 1)), markP(static_cast<std::size_t>(N + 1));
+  std::vector<double> mid1(static_cast<std::size_t>(N + 1)), mid2(static_cast<std::size_t>(N + 1));
+  for (int p = 1; p <= N; ++p) {
+    const auto i = static_cast<std::size_t>(p);
+    markA[i] = WedgeMarkActive(Side, p), markP[i] = WedgeMarkPassive(Side, p);
+    mid1[i] = WedgeMidpointForce(p, 1), mid2[i] = WedgeMidpointForce(p, 2);
+    WedgeMarkActive(Side, p) = WedgeMarkPassive(Side, p) = "";
+  }
+  try {
+    RunWedges([&] {
+      const WithoutCohesion scope;
+      SideForces(Side, Method, &c.extras);
+    });
+    c.on = !c.extras.onBoundary.empty();
+  } catch (const Fault&) {
+    // Without its bound the side keeps the pressures its own wedges give.
+    c.on = false;
+  }
+  if (c.on) {
+    c.active.assign(static_cast<std::size_t>(N + 1), 0.0);
+    c.passive.assign(static_cast<std::size_t>(N + 1), 0.0);
+    c.activeFound.assign(static_cast<std::size_t>(N + 1), 0);
+    c.passiveFound.assign(static_cast<std::size_t>(N + 1), 0);
+    for (int p = 1; p <= N; ++p) {
+      const auto i = static_cast<std::size_t>(p);
+      c.active[i] = c.extras.noActive[i] != 0 ? 0.0 : WedgeActiveForce(p, Side);
+      c.passive[i] = WedgePassiveForce(p, Side);
+      c.activeFound[i] = c.extras.noActive[i] == 0 && WedgeMarkActive(Side, p).empty();
+      c.passiveFound[i] = WedgeMarkPassive(Side, p).empty();
+    }
+    c.computedTo = WedgeComputedToElev(Side);
+  }
+  for (int p = 1; p <= N; ++p) {
+    const auto i = static_cast<std::size_t>(p);
+    WedgeMarkActive(Side, p) = markA[i], WedgeMarkPassive(Side, p) = markP[i];
+    WedgeMidpointForce(p, 1) = mid1[i], WedgeMidpointForce(p, 2) = mid2[i];
+  }
+  return c;
+}
+
+// Cohesion only helps a wall. A negative wedge force is cohesion to spare, not load:
+// where a deeper wedge no longer has cohesion that a shallower one had (its line passes
+// under a cohesive layer that ends against the ground), differencing the forces as found
+// would turn the cohesion lost into pressure, and the same loss on the passive side
+// would take resistance that the soil's weight alone still gives. So each interval's
+// mean active pressure is held to that of the same soil without cohesion and adhesion,
+// and its mean passive pressure to no less than it. The hold never takes load the wedges
+// need: the force of the means above a point stays at least the point's own active wedge
+// force. Intervals the cohesionless search could not close (no extreme, no passive
+// force, below where its wedges fit) are left as found.
+void KeepWithinCohesionless(int Side, const CohesionlessForces& c, const std::vector<Node>& nodes,
+                            const std::vector<double>& h, std::vector<double>& a, std::vector<double>& b) {
+  const ForceExtras& ex = c.extras;
+  auto at = [](int p) { return static_cast<std::size_t>(p); };
+  // The cohesionless forces of a node, for the interval above it (up) and below it.
+  auto activeUp = [&](const Node& nd) { return c.active[at(nd.first)]; };
+  auto activeDown = [&](const Node& nd) {
+    const std::size_t e = at(nd.last);
+    return ex.onBoundary[e] != 0 ? (ex.noActive[e] != 0 ? 0.0 : ex.activeBelow[e]) : c.active[e];
+  };
+  auto passiveUp = [&](const Node& nd) { return c.passive[at(nd.first)]; };
+  auto passiveDown = [&](const Node& nd) {
+    const std::size_t e = at(nd.last);
+    return ex.onBoundary[e] != 0 ? ex.passiveBelow[e] : c.passive[e];
+  };
+  auto found = [&](const Node& nd, const std::vector<char>& f) {
+    for (int p = nd.first; p <= nd.last; ++p) {
+      if (f[at(p)] == 0) return false;
+    }
+    return true;
+  };
+  double above = 0;  // the force the means put on the wall above the interval
+  for (std::size_t j = 0; j + 1 < nodes.size(); ++j) {
+    const Node& top = nodes[j];
+    const Node& bottom = nodes[j + 1];
+    if (bottom.z < c.computedTo - kSameElevation) break;
+    const bool surface = j == 0;
+    if (found(bottom, c.activeFound) && (surface || found(top, c.activeFound))) {
+      const double a0 = (activeUp(bottom) - (surface ? 0.0 : activeDown(top))) / h[j];
+      if (a[j] > a0 + PressureNoise(std::fmax(std::fabs(a[j]), std::fabs(a0)))) {
+        // Down to a0, but never below what brings the force above the bottom node to its
+        // own wedge force.
+        const double needed = (bottom.faUp - above) / h[j];
+        a[j] = std::fmin(a[j], std::fmax(std::fmax(a0, 0.0), needed));
+      }
+    }
+    if (found(bottom, c.passiveFound) && (surface || found(top, c.passiveFound))) {
+      const double up = passiveUp(bottom), down = surface ? 0.0 : passiveDown(top);
+      if (up > 0 && (surface || down > 0)) {
+        const double b0 = (up - down) / h[j];
+        if (b[j] < b0 - PressureNoise(std::fmax(std::fabs(b[j]), std::fabs(b0)))) b[j] = b0;
+      }
+    }
+    above += std::fmax(a[j], 0.0) * h[j];
+  }
+}
+
 void SidePressures(int Side, int Method) {
   const int N0 = NumGridPoints;
   for (int p = 1; p <= N0; ++p) WedgeActiveForce(p, Side) = WedgePassiveForce(p, Side) = 0;
+  const CohesionlessForces bound = ForcesWithoutCohesion(Side, Method);
   ForceExtras extras;
-  if (PressureMethod(Side) == "S") SweepForces(Side, Method, &extras);
-  if (PressureMethod(Side) == "F") FixedForces(Side, Method, &extras);
+  SideForces(Side, Method, &extras);
   if (extras.onBoundary.empty()) extras.Reset(N0);
 
   const int N = NumGridPoints;
@@ -132,14 +284,6 @@ void SidePressures(int Side, int Method) {
   while (Ls < NumSoilLayers(Side) && !(LayerBottomElev(Side, Ls) < zs - 0.0001)) ++Ls;
   if (LayerCohesion(Side, Ls) > PressureNoise(0) || NumUniformLoads(Side) != 0) SurfaceValues(Side, Method, p0, Ls);
 
-  // The points of the pressure diagram: grid points within a hair of each other are one,
-  // their force that of the first for the interval above and of the last for the
-  // interval below (at a layer bottom, the wedges of the layer below).
-  struct Node {
-    int first, last;
-    bool boundary;
-    double z, faUp, faDown, fpUp, fpDown;
-  };
   std::vector<Node> nodes;
   for (int p = p0; p <= N;) {
     int q = p;
@@ -169,6 +313,7 @@ void SidePressures(int Side, int Method) {
     a[j] = (nodes[j + 1].faUp - nodes[j].faDown) / h[j];
     b[j] = (nodes[j + 1].fpUp - nodes[j].fpDown) / h[j];
   }
+  if (bound.on) KeepWithinCohesionless(Side, bound, nodes, h, a, b);
   // The means of two intervals carried on to the point at the end of the second (from
   // the middle of the interval i, past the one of j).
   auto carried = [&](const std::vector<double>& m, std::size_t i, std::size_t j) {
