@@ -1,0 +1,92 @@
+// More strength never lengthens a wall: a design with its soils' cohesion and adhesion is
+// never deeper than the same wall with a trace of cohesion and no adhesion, the least the
+// input file accepts, by either wedge method. The walls here have a cohesive layer that
+// ends against the ground, behind or in front, where the wedges of deeper tips lose the
+// cohesion that shallower ones had.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/solve_file_runner.h"
+
+namespace {
+
+using support::ReadBytes;
+using support::RunSolveFile;
+using CohesionDesignTest = support::ScratchDirTest;
+
+// The number after "PENETRATION (FT)" in a design report, or a negative value.
+double Penetration(const std::string& report) {
+  const std::size_t at = report.find("PENETRATION (FT)");
+  if (at == std::string::npos) return -1;
+  std::istringstream in(report.substr(report.find(':', at) + 1));
+  double v = -1;
+  in >> v;
+  return v;
+}
+
+struct Layer {
+  double sat, moist, phi, c, delta, adhesion;
+  const char* bottom;  // "elevation slope", or "" for the last layer
+};
+
+std::string Soil(const char* side, const std::vector<Layer>& layers, bool cohesion) {
+  std::ostringstream s;
+  s << "SOIL " << side << " STRENGTHS " << layers.size() << "\n";
+  for (const Layer& l : layers) {
+    s << l.sat << " " << l.moist << " " << l.phi << " " << (cohesion ? l.c : (l.c > 0 ? 0.01 : 0)) << " " << l.delta
+      << " " << (cohesion ? l.adhesion : 0) << " " << l.bottom << "\n";
+  }
+  return s.str();
+}
+
+struct Wall {
+  const char* what;
+  const char* head;  // heading, control, wall and surface lines
+  std::vector<Layer> right, left;
+};
+
+TEST_F(CohesionDesignTest, ACohesiveLayerEndingAgainstTheGroundNeverLengthensTheWall) {
+  const Wall walls[] = {
+      // Clay down to 5 at the wall, its bottom rising to meet the ground 7.5 ft behind:
+      // the sweep's wedges below 5 pass under it and lose its 1,225 psf at once.
+      {"a clay behind the wall pinching out over a c-phi soil",
+       "'PINCH-OUT BEHIND\nCONTROL CANTILEVER DESIGN 1.00 1.50\nWALL 8\n"
+       "SURFACE RIGHTSIDE 1 0 8\nSURFACE LEFTSIDE 1 0 0\n",
+       {{124, 118, 0, 1225, 0, 612, "5 0.398"}, {128, 126, 26, 194, 0, 97, ""}},
+       {{120, 115, 32, 0, 0, 0, ""}}},
+      {"a clay in front over sand, its bottom rising 1:1 to the dredge line",
+       "'PINCH-OUT IN FRONT\nCONTROL CANTILEVER DESIGN 1.00 1.50\nWALL 10\n"
+       "SURFACE RIGHTSIDE 1 0 10\nSURFACE LEFTSIDE 1 0 0\n",
+       {{120, 110, 32, 0, 0, 0, ""}},
+       {{120, 112, 0, 500, 0, 250, "-4 1.0"}, {125, 118, 32, 0, 0, 0, ""}}},
+      {"a front ground falling to meet a clay's level bottom",
+       "'FRONT FALLING ONTO A CLAY BOTTOM\nCONTROL CANTILEVER DESIGN 1.00 1.50\nWALL 10\n"
+       "SURFACE RIGHTSIDE 1 0 10\nSURFACE LEFTSIDE 3 0 0\n12 -5\n40 -5\n",
+       {{120, 110, 32, 0, 0, 0, ""}},
+       {{120, 112, 0, 700, 0, 300, "-3 0"}, {125, 118, 32, 0, 0, 0, ""}}},
+  };
+  int n = 0;
+  for (const Wall& w : walls) {
+    for (const char* wedge : {"F", "S"}) {
+      SCOPED_TRACE(std::string(w.what) + ", wedge " + wedge);
+      double pen[2];
+      for (int cohesion = 0; cohesion <= 1; ++cohesion) {
+        const auto in = dir_ / ("w" + std::to_string(++n) + ".dat");
+        const auto rep = dir_ / ("w" + std::to_string(n) + ".rep");
+        std::ofstream(in) << w.head << Soil("RIGHTSIDE", w.right, cohesion != 0)
+                          << Soil("LEFTSIDE", w.left, cohesion != 0) << "FINISHED\n";
+        const auto run = RunSolveFile({"--answer-no", "--wedge", wedge, in.string(), rep.string()}, dir_);
+        ASSERT_EQ(run.status, 0) << run.output;
+        pen[cohesion] = Penetration(ReadBytes(rep));
+        ASSERT_GT(pen[cohesion], 0);
+      }
+      EXPECT_LE(pen[1], pen[0] + 0.1) << "with cohesion " << pen[1] << " ft, without " << pen[0] << " ft";
+    }
+  }
+}
+
+}  // namespace
