@@ -149,11 +149,10 @@ bool CanLoseCohesion(int Side) {
 // The forces of the same side without any cohesion or adhesion, at the grid points:
 // what the soil's weight and loads alone put on the wall, and what they alone resist.
 // Cohesion only helps a wall, so the side's pressures keep within them (see the bound
-// in SidePressures). A point where this search found no extreme bounds nothing.
+// in KeepWithinCohesionless).
 struct CohesionlessForces {
   bool on = false;
   std::vector<double> active, passive;
-  std::vector<char> activeFound, passiveFound;
   ForceExtras extras;
   double computedTo = -std::numeric_limits<double>::infinity();
 };
@@ -185,14 +184,10 @@ CohesionlessForces ForcesWithoutCohesion(int Side, int Method) {
   if (c.on) {
     c.active.assign(static_cast<std::size_t>(N + 1), 0.0);
     c.passive.assign(static_cast<std::size_t>(N + 1), 0.0);
-    c.activeFound.assign(static_cast<std::size_t>(N + 1), 0);
-    c.passiveFound.assign(static_cast<std::size_t>(N + 1), 0);
     for (int p = 1; p <= N; ++p) {
       const auto i = static_cast<std::size_t>(p);
       c.active[i] = c.extras.noActive[i] != 0 ? 0.0 : WedgeActiveForce(p, Side);
       c.passive[i] = WedgePassiveForce(p, Side);
-      c.activeFound[i] = c.extras.noActive[i] == 0 && WedgeMarkActive(Side, p).empty();
-      c.passiveFound[i] = WedgeMarkPassive(Side, p).empty();
     }
     c.computedTo = WedgeComputedToElev(Side);
   }
@@ -207,31 +202,29 @@ CohesionlessForces ForcesWithoutCohesion(int Side, int Method) {
 // Cohesion only helps a wall. A negative wedge force is cohesion to spare, not load:
 // where a deeper wedge no longer has cohesion that a shallower one had (its line passes
 // under a cohesive layer that ends against the ground), differencing the forces as found
-// would turn the cohesion lost into pressure, and the same loss on the passive side
-// would take resistance that the soil's weight alone still gives. So each interval's
-// mean active pressure is held to that of the same soil without cohesion and adhesion,
-// and its mean passive pressure to no less than it. The hold never takes load the wedges
-// need: the force of the means above a point stays at least the point's own active wedge
-// force. Intervals the cohesionless search could not close (no extreme, no passive
-// force, below where its wedges fit) are left as found.
-void KeepWithinCohesionless(int Side, const CohesionlessForces& c, const std::vector<Node>& nodes,
-                            const std::vector<double>& h, std::vector<double>& a, std::vector<double>& b) {
+// would turn the cohesion lost into pressure. So each interval's mean active pressure is
+// held to that of the same soil without cohesion and adhesion. The hold never takes load
+// the wedges need: the force of the means above a point stays at least the point's own
+// active wedge force. An interval where the cohesionless search found no active trial,
+// or below where its wedges fit, is left as found; a search that ran to its last trial
+// without passing an extreme still gives the largest force of every trial it made, as the
+// side's own search does. (The passive side needs no hold: cohesion adds resistance to
+// every trial line, so its passive wedge forces, which the passive means add up to, are
+// never below those without it.)
+// Marks in `held` the intervals whose mean it changed.
+void KeepWithinCohesionless(const CohesionlessForces& c, const std::vector<Node>& nodes, const std::vector<double>& h,
+                            const std::vector<double>& b, std::vector<double>& a, std::vector<char>& held) {
   const ForceExtras& ex = c.extras;
   auto at = [](int p) { return static_cast<std::size_t>(p); };
   // The cohesionless forces of a node, for the interval above it (up) and below it.
-  auto activeUp = [&](const Node& nd) { return c.active[at(nd.first)]; };
-  auto activeDown = [&](const Node& nd) {
+  auto up = [&](const Node& nd) { return c.active[at(nd.first)]; };
+  auto down = [&](const Node& nd) {
     const std::size_t e = at(nd.last);
     return ex.onBoundary[e] != 0 ? (ex.noActive[e] != 0 ? 0.0 : ex.activeBelow[e]) : c.active[e];
   };
-  auto passiveUp = [&](const Node& nd) { return c.passive[at(nd.first)]; };
-  auto passiveDown = [&](const Node& nd) {
-    const std::size_t e = at(nd.last);
-    return ex.onBoundary[e] != 0 ? ex.passiveBelow[e] : c.passive[e];
-  };
-  auto found = [&](const Node& nd, const std::vector<char>& f) {
+  auto anyActive = [&](const Node& nd) {
     for (int p = nd.first; p <= nd.last; ++p) {
-      if (f[at(p)] == 0) return false;
+      if (ex.noActive[at(p)] != 0) return false;
     }
     return true;
   };
@@ -241,20 +234,19 @@ void KeepWithinCohesionless(int Side, const CohesionlessForces& c, const std::ve
     const Node& bottom = nodes[j + 1];
     if (bottom.z < c.computedTo - kSameElevation) break;
     const bool surface = j == 0;
-    if (found(bottom, c.activeFound) && (surface || found(top, c.activeFound))) {
-      const double a0 = (activeUp(bottom) - (surface ? 0.0 : activeDown(top))) / h[j];
-      if (a[j] > a0 + PressureNoise(std::fmax(std::fabs(a[j]), std::fabs(a0)))) {
-        // Down to a0, but never below what brings the force above the bottom node to its
-        // own wedge force.
-        const double needed = (bottom.faUp - above) / h[j];
-        a[j] = std::fmin(a[j], std::fmax(std::fmax(a0, 0.0), needed));
-      }
-    }
-    if (found(bottom, c.passiveFound) && (surface || found(top, c.passiveFound))) {
-      const double up = passiveUp(bottom), down = surface ? 0.0 : passiveDown(top);
-      if (up > 0 && (surface || down > 0)) {
-        const double b0 = (up - down) / h[j];
-        if (b[j] < b0 - PressureNoise(std::fmax(std::fabs(b[j]), std::fabs(b0)))) b[j] = b0;
+    if (anyActive(bottom) && (surface || anyActive(top))) {
+      const double a0 = (up(bottom) - (surface ? 0.0 : down(top))) / h[j];
+      // What the searches' own steps leave between the two (a different best line among
+      // trials 2 degrees apart) is no cohesion lost: a difference counts from a
+      // two-hundredth of the interval's pressures on.
+      const double slack = 0.005 * std::fmax(std::fmax(std::fabs(a[j]), std::fabs(a0)), std::fabs(b[j]));
+      // Down to a0, but never below what brings the force above the bottom node to its
+      // own wedge force.
+      const double needed = (bottom.faUp - above) / h[j];
+      const double kept = std::fmax(std::fmax(a0, 0.0), needed);
+      if (kept < a[j] - slack) {
+        a[j] = kept;
+        held[j] = 1;
       }
     }
     above += std::fmax(a[j], 0.0) * h[j];
@@ -313,7 +305,10 @@ void SidePressures(int Side, int Method) {
     a[j] = (nodes[j + 1].faUp - nodes[j].faDown) / h[j];
     b[j] = (nodes[j + 1].fpUp - nodes[j].fpDown) / h[j];
   }
-  if (bound.on) KeepWithinCohesionless(Side, bound, nodes, h, a, b);
+  // A mean held to the cohesionless one is not carried on to a layer bottom: its change
+  // from a mean that was not held is no trend of the soil's.
+  std::vector<char> held(n - 1, 0);
+  if (bound.on) KeepWithinCohesionless(bound, nodes, h, b, a, held);
   // The means of two intervals carried on to the point at the end of the second (from
   // the middle of the interval i, past the one of j).
   auto carried = [&](const std::vector<double>& m, std::size_t i, std::size_t j) {
@@ -323,18 +318,22 @@ void SidePressures(int Side, int Method) {
     double aUp, aDown, bUp, bDown;
     const bool lastPoint = j + 1 == n;
     if (!lastPoint && !nodes[j].boundary) {
-      // Linear between the means of the intervals on either side.
+      // Linear between the means of the intervals on either side; next to a mean held to
+      // the cohesionless one, each interval keeps its own mean, so that the cut-off of
+      // the tension beside it takes none of the load the held mean carries.
       aUp = aDown = (h[j] * a[j - 1] + h[j - 1] * a[j]) / (h[j] + h[j - 1]);
       bUp = bDown = (h[j] * b[j - 1] + h[j - 1] * b[j]) / (h[j] + h[j - 1]);
+      if (held[j - 1] != 0 || held[j] != 0) aUp = a[j - 1], aDown = a[j];
     } else {
       // A layer bottom or the last point: each side from the means of its own layer.
       const bool twoAbove = j >= 2 && !nodes[j - 1].boundary;
-      aUp = twoAbove ? carried(a, j - 2, j - 1) : a[j - 1];
+      const auto free = [&](std::size_t i, std::size_t k) { return held[i] == 0 && held[k] == 0; };
+      aUp = twoAbove && free(j - 2, j - 1) ? carried(a, j - 2, j - 1) : a[j - 1];
       bUp = twoAbove ? carried(b, j - 2, j - 1) : b[j - 1];
       aDown = aUp, bDown = bUp;
       if (!lastPoint) {
         const bool twoBelow = j + 2 < n && !nodes[j + 1].boundary;
-        aDown = twoBelow ? a[j] - (a[j + 1] - a[j]) * h[j] / (h[j] + h[j + 1]) : a[j];
+        aDown = twoBelow && free(j, j + 1) ? a[j] - (a[j + 1] - a[j]) * h[j] / (h[j] + h[j + 1]) : a[j];
         bDown = twoBelow ? b[j] - (b[j + 1] - b[j]) * h[j] / (h[j] + h[j + 1]) : b[j];
       }
     }
