@@ -19,8 +19,15 @@
 class WedgeFigure {
  public:
   int Count() const { return count_; }
-  double X(int point) const;
-  double Y(int point) const;
+  // Inline: the wedge weights read the figures' points in their innermost loops.
+  double X(int point) const {
+    if (point < 1 || point > count_) Overrun();
+    return x_[static_cast<std::size_t>(point - 1)];
+  }
+  double Y(int point) const {
+    if (point < 1 || point > count_) Overrun();
+    return y_[static_cast<std::size_t>(point - 1)];
+  }
   // Stores point j (1 <= j <= Count() + 1) without changing the count.
   void Put(int point, double x, double y);
   void Append(double x, double y) { Put(count_ + 1, x, y), ++count_; }
@@ -34,6 +41,7 @@ class WedgeFigure {
   double MaxX = 0;
 
  private:
+  [[noreturn]] static void Overrun();  // throws WedgeFigureOverrun
   std::vector<double> x_, y_;  // index 0 is point 1
   int count_ = 0;
 };

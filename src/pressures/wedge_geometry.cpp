@@ -11,15 +11,7 @@
 
 // ---------------------------------------------------------------- WedgeFigure
 
-double WedgeFigure::X(int point) const {
-  if (point < 1 || point > count_) throw WedgeFigureOverrun{};
-  return x_[static_cast<std::size_t>(point - 1)];
-}
-
-double WedgeFigure::Y(int point) const {
-  if (point < 1 || point > count_) throw WedgeFigureOverrun{};
-  return y_[static_cast<std::size_t>(point - 1)];
-}
+void WedgeFigure::Overrun() { throw WedgeFigureOverrun{}; }
 
 void WedgeFigure::Put(int point, double x, double y) {
   if (point < 1 || point > count_ + 1) throw WedgeFigureOverrun{};
