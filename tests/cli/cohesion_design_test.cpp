@@ -5,11 +5,15 @@
 // cohesion that shallower ones had.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/pinch_wall_generator.h"
 #include "support/solve_file_runner.h"
 
 namespace {
@@ -87,6 +91,82 @@ TEST_F(CohesionDesignTest, ACohesiveLayerEndingAgainstTheGroundNeverLengthensThe
       EXPECT_LE(pen[1], pen[0] + 0.1) << "with cohesion " << pen[1] << " ft, without " << pen[0] << " ft";
     }
   }
+}
+
+// The active column of one side in the first soil pressure table of a report, as
+// (elevation, pressure) rows from the top down; a +/- pair is two rows at one elevation.
+std::vector<std::pair<double, double>> ActiveColumn(const std::string& report, bool right) {
+  std::vector<std::pair<double, double>> rows;
+  std::size_t at = report.find("SOIL PRESSURES FOR");
+  if (at == std::string::npos) return rows;
+  at = report.find("\n  (FT)", at);
+  if (at == std::string::npos) return rows;
+  std::istringstream in(report.substr(report.find('\n', at + 1) + 1));
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    std::vector<double> v;
+    for (std::string w; words >> w;) {
+      if (!w.empty() && (w.back() == '*' || w.back() == '+' || w.back() == '-')) w.pop_back();
+      char* end = nullptr;
+      const double x = std::strtod(w.c_str(), &end);
+      if (w.empty() || *end != '\0') break;
+      v.push_back(x);
+    }
+    // Elevation and seven columns (a cantilever) or six (an anchored wall, no net
+    // passive): the sides' active columns are the third and the second to last.
+    if (v.size() != 8 && v.size() != 7) break;
+    rows.emplace_back(v[0], right ? v[v.size() - 2] : v[3]);
+  }
+  return rows;
+}
+
+// The force of a column above elevation e (the trapezoids of its rows).
+double ForceAbove(const std::vector<std::pair<double, double>>& c, double e) {
+  double f = 0;
+  for (std::size_t i = 0; i + 1 < c.size() && c[i].first > e; ++i) {
+    const double bottom = std::max(c[i + 1].first, e);
+    if (!(c[i].first > c[i + 1].first)) continue;
+    const double t = (c[i].first - bottom) / (c[i].first - c[i + 1].first);
+    f += (c[i].second + (c[i].second + t * (c[i + 1].second - c[i].second))) / 2 * (c[i].first - bottom);
+  }
+  return f;
+}
+
+// Over generated walls whose cohesive layers end against the ground, behind, in front or
+// both: the active force of each side's printed pressures above every level is never more
+// than that of its twin with a trace of cohesion and no adhesion, allowing the grid's own
+// smoothing (a few percent and 50 lb/ft).
+TEST_F(CohesionDesignTest, CohesionNeverAddsActiveForceOnGeneratedWalls) {
+  int n = 0, compared = 0;
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    const support::PinchWallGenerator g(seed, support::PinchWallGenerator::Kind::Pinching);
+    for (const char* wedge : {"F", "S"}) {
+      std::string report[2];
+      bool solved = true;
+      for (int twin = 0; twin <= 1; ++twin) {
+        const auto in = dir_ / ("g" + std::to_string(++n) + ".dat");
+        const auto rep = dir_ / ("g" + std::to_string(n) + ".rep");
+        std::ofstream(in) << (twin != 0 ? g.Twin() : g.Generate());
+        const auto run = RunSolveFile({"--answer-no", "--wedge", wedge, in.string(), rep.string()}, dir_);
+        ASSERT_NE(run.status, -1) << "seed " << seed << ": " << run.output;
+        solved = solved && run.status == 0;
+        report[twin] = ReadBytes(rep);
+      }
+      if (!solved) continue;
+      for (bool right : {true, false}) {
+        const auto wall = ActiveColumn(report[0], right), twin = ActiveColumn(report[1], right);
+        if (wall.empty() || twin.empty()) continue;
+        ++compared;
+        const double last = std::max(wall.back().first, twin.back().first);
+        for (double e = wall.front().first; e >= last; e -= 0.25) {
+          const double f = ForceAbove(wall, e), f0 = ForceAbove(twin, e);
+          EXPECT_LE(f, 1.05 * f0 + 50) << "seed " << seed << ", wedge " << wedge << (right ? ", right" : ", left")
+                                       << " side, above " << e;
+        }
+      }
+    }
+  }
+  EXPECT_GT(compared, 40);
 }
 
 }  // namespace
