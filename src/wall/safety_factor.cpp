@@ -118,7 +118,7 @@ enum class Found {
   NoWallNeeded,   // the factor is higher
   NoTip,          // the factor is lower
   NotComputable,  // the factor lies back toward the trials that could be computed
-  Misfit,         // so too, and strengths reduced less may put the tip higher
+  Misfit,         // so too; below 1 first where it is the first trial (SearchFactor)
   Stop,           // a failure that holds at any factor: its boxes are shown, AbortRun set
 };
 
@@ -324,7 +324,7 @@ class Answers {
 // developed friction angle above 45 degrees, a wedge that does not fit the soil figures
 // down to the tip, the zero point or the bottom). Such a trial sends the search back
 // halfway toward the last one that could, and later steps stop short of it; at the
-// first trials, strengths reduced less are tried. The trial's box ends the run only
+// first trials, strengths reduced more are tried. The trial's box ends the run only
 // where no factor on that side computes.
 //
 // A first trial whose wedges do not fit down to its tip, its zero point or the given
@@ -410,15 +410,15 @@ Outcome SearchFactor(int m, double B, int& AnchorIndex, Answers& answers, Leap& 
           return stopUncomputable();
         }
       } else if (steps == Steps::First) {
-        // Strengths reduced less compute: the factor, if any, lies higher. Where none
+        // Strengths reduced more compute: the factor, if any, lies higher. Where none
         // computes up to the large factor, the first trial's message says why.
         if (!uncomputable) uncomputableBoxes = std::move(boxes);
         uncomputable = FS;
         if (FS >= FSmax) return stopUncomputable();
         next = FS + 0.2;
       } else if (steps == Steps::FirstDown) {
-        // Only wedges that do not fit say strengths reduced less may compute; a friction
-        // angle above 45 degrees grows as they are.
+        // Only wedges that do not fit say strengths reduced less may compute; a developed
+        // friction angle above 45 degrees only grows as they are reduced less.
         uncomputable = FS;
         next = FS - 0.2;
         if (found != Found::Misfit || *next < 0.2 - 1e-9) return stopUncomputable();
