@@ -57,5 +57,11 @@ BENCHMARK_CAPTURE(BM_Generated, g849_held_back_by_anchor, 849, "F")->Unit(benchm
 BENCHMARK_CAPTURE(BM_Generated, g3871_slope_not_computable, 3871, "S")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Generated, g4345_steep_tip, 4345, "F")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Generated, g1103_no_tip_above, 1103, "F")->Unit(benchmark::kMicrosecond);
+// First trials whose wedges do not fit: the factor found below 1; both methods of an
+// anchored wall searched below 1 and then found above it; and an anchored wall with no
+// factor that computes on either side, which ends with the first trial's box.
+BENCHMARK_CAPTURE(BM_Generated, g3327_misfit_factor_below, 3327, "S")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Generated, g974_misfit_factors_above, 974, "S")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Generated, g5463_misfit_either_side, 5463, "S")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -9,6 +9,8 @@ enum class FactorVerdict {
   NoWallNeeded,   // the soil stands without the wall here: the factor is higher
   NoTip,          // no embedment holds the wall here: the factor is lower
   NotComputable,  // the strengths so reduced are past what the method takes
+  Misfit,         // the wedges do not fit the soil figures down to a point the trial
+                  // needs: its tip, its zero point, the given bottom
 };
 
 // Noted where such a failure is found, before AbortRun is set: only the first failure
@@ -16,3 +18,9 @@ enum class FactorVerdict {
 void NoteFactorVerdict(FactorVerdict verdict);
 // The verdict noted since the last call, which clears it.
 FactorVerdict TakeFactorVerdict();
+
+// StopsAtUncomputedWedge, its verdict noted as Misfit. A developed friction angle above
+// 45 degrees says only that strengths reduced more compute; where the wedges fit turns
+// with the developed strengths, and a tip or zero point below that level lies where
+// strengths reduced less put it higher, so the search looks on both sides of such a trial.
+bool StopsAtWedgeMisfit(double elev);

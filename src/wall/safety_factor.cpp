@@ -118,6 +118,7 @@ enum class Found {
   NoWallNeeded,   // the factor is higher
   NoTip,          // the factor is lower
   NotComputable,  // the factor lies back toward the trials that could be computed
+  Misfit,         // so too; below 1 first where it is the first trial (SearchFactor)
   Stop,           // a failure that holds at any factor: its boxes are shown, AbortRun set
 };
 
@@ -141,6 +142,8 @@ Found SteeringTrial(int m, double FS, int& AnchorIndex, Boxes& boxes) {
       return Found::NoWallNeeded;
     case FactorVerdict::NoTip:
       return Found::NoTip;
+    case FactorVerdict::Misfit:
+      return Found::Misfit;
     default:
       return Found::NotComputable;
   }
@@ -263,7 +266,17 @@ class Bracket {
   int trialsPastTheStep_ = -1, interpolatedTrials_ = 0, uncomputableInARow_ = 0;
 };
 
-enum class Outcome { Accepted, Stopped, Inconsistent };
+enum class Outcome {
+  Accepted,
+  Stopped,
+  Inconsistent,
+  MisfitAtOne,   // the first trial's wedges do not fit: the factors on either side are tried
+  NothingBelow,  // no factor below 1 computes where the tip reaches the bottom
+};
+
+// The factors a search tries: from 1 on, or on one side of a first trial whose wedges did
+// not fit.
+enum class Side { FromOne, BelowOne, AboveOne };
 
 // Where a search found no factor though its trials computed: the two trials nearest the
 // bottom on either side, when it had them; and whether the tip moved with the factor at
@@ -311,14 +324,25 @@ class Answers {
 // developed friction angle above 45 degrees, a wedge that does not fit the soil figures
 // down to the tip, the zero point or the bottom). Such a trial sends the search back
 // halfway toward the last one that could, and later steps stop short of it; at the
-// first trials, strengths reduced less are tried. The trial's box ends the run only
+// first trials, strengths reduced more are tried. The trial's box ends the run only
 // where no factor on that side computes.
-Outcome SearchFactor(int m, double B, int& AnchorIndex, Answers& answers, Leap& leap) {
+//
+// A first trial whose wedges do not fit down to its tip, its zero point or the given
+// bottom ends the search from 1 at once (MisfitAtOne, its boxes in `firstBoxes`): the
+// tip lies too deep there, and a trial with strengths reduced more lies deeper still, so
+// the factor lies below 1 where the tips move steadily. The search is then made below 1
+// (BelowOne), stepping down while the wedges still do not fit, and on by the rules above
+// once a trial computes; where it finds no factor that computes (NothingBelow, nothing
+// shown), it is made above 1 (AboveOne) as a first trial that cannot be computed always
+// went on, and ends with the first trial's box where nothing computes there either.
+Outcome SearchFactor(int m, double B, int& AnchorIndex, Answers& answers, Leap& leap, Side side,
+                     Boxes& firstBoxes) {
   constexpr double kHighest = std::numeric_limits<double>::infinity();
-  double FS = 1.0, FSmax = 5.0;
+  double FS = side == Side::BelowOne ? 0.8 : side == Side::AboveOne ? 1.2 : 1.0, FSmax = 5.0;
   // Stepping away from 1 before the bottom is bracketed: up while the tips lie above it,
-  // down while they lie below.
-  enum class Steps { First, Up, Down } steps = Steps::First;
+  // down while they lie below; before any trial computed, up from 1 (First) or down from
+  // a first trial whose wedges did not fit (FirstDown).
+  enum class Steps { First, FirstDown, Up, Down } steps = side == Side::BelowOne ? Steps::FirstDown : Steps::First;
   // The latest trial above the bottom and below it.
   Point a, b;
   std::optional<Bracket> bracket;
@@ -333,7 +357,13 @@ Outcome SearchFactor(int m, double B, int& AnchorIndex, Answers& answers, Leap& 
   // and that trial's boxes.
   std::optional<double> uncomputable;
   Boxes uncomputableBoxes;
+  if (side != Side::FromOne) {
+    uncomputable = 1.0;
+    uncomputableBoxes = firstBoxes;
+  }
   auto stopUncomputable = [&] {
+    // Below 1 the search only looks for a factor that computes; above 1 it ends.
+    if (side == Side::BelowOne) return Outcome::NothingBelow;
     // Trials that moved the wrong way have no box of their own to say why.
     if (uncomputableBoxes.empty()) return inconsistent();
     ShowBoxes(uncomputableBoxes);
@@ -349,7 +379,7 @@ Outcome SearchFactor(int m, double B, int& AnchorIndex, Answers& answers, Leap& 
     if (std::fabs(*uncomputable - FS) <= kNarrowest) return std::nullopt;
     return (FS + *uncomputable) / 2;
   };
-  for (int trials = 1;; ++trials) {
+  for (int trials = side == Side::FromOne ? 1 : 2;; ++trials) {
     // Raising the factor has no end of its own when the tip does not respond to it
     // (soil given by coefficients): the search gives up as inconsistent.
     if (trials > kMaxRefinementPasses) return inconsistent();
@@ -357,8 +387,12 @@ Outcome SearchFactor(int m, double B, int& AnchorIndex, Answers& answers, Leap& 
     Boxes boxes;
     const Found found = SteeringTrial(m, FS, AnchorIndex, boxes);
     if (found == Found::Stop) return Outcome::Stopped;
+    if (found == Found::Misfit && side == Side::FromOne && trials == 1) {
+      firstBoxes = std::move(boxes);
+      return Outcome::MisfitAtOne;
+    }
     const double tip = found == Found::Tip ? TipElev(m) : found == Found::NoWallNeeded ? kHighest : -kHighest;
-    bool computed = found != Found::NotComputable;
+    bool computed = found != Found::NotComputable && found != Found::Misfit;
     if (computed) {
       if (!firstTip) firstTip = tip;
       responded = responded || tip != *firstTip;
@@ -376,12 +410,18 @@ Outcome SearchFactor(int m, double B, int& AnchorIndex, Answers& answers, Leap& 
           return stopUncomputable();
         }
       } else if (steps == Steps::First) {
-        // Strengths reduced less compute: the factor, if any, lies higher. Where none
+        // Strengths reduced more compute: the factor, if any, lies higher. Where none
         // computes up to the large factor, the first trial's message says why.
         if (!uncomputable) uncomputableBoxes = std::move(boxes);
         uncomputable = FS;
         if (FS >= FSmax) return stopUncomputable();
         next = FS + 0.2;
+      } else if (steps == Steps::FirstDown) {
+        // Only wedges that do not fit say strengths reduced less may compute; a developed
+        // friction angle above 45 degrees only grows as they are reduced less.
+        uncomputable = FS;
+        next = FS - 0.2;
+        if (found != Found::Misfit || *next < 0.2 - 1e-9) return stopUncomputable();
       } else {
         uncomputable = FS;
         uncomputableBoxes = std::move(boxes);
@@ -400,7 +440,7 @@ Outcome SearchFactor(int m, double B, int& AnchorIndex, Answers& answers, Leap& 
       if (!next) return inconsistent();
     } else {
       (above ? a : b) = now;
-      const bool first = steps == Steps::First;
+      const bool first = steps == Steps::First || steps == Steps::FirstDown;
       if (first) steps = above ? Steps::Up : Steps::Down;
       if ((steps == Steps::Up) != above) {
         bracket.emplace(a, b, B);
@@ -425,6 +465,17 @@ Outcome SearchFactor(int m, double B, int& AnchorIndex, Answers& answers, Leap& 
   }
 }
 
+// The search from 1, and on either side of a first trial whose wedges did not fit: below
+// it first, then above it where no factor below computes.
+Outcome SearchBothWays(int m, double B, int& AnchorIndex, Answers& answers, Leap& leap) {
+  Boxes firstBoxes;
+  Outcome outcome = SearchFactor(m, B, AnchorIndex, answers, leap, Side::FromOne, firstBoxes);
+  if (outcome != Outcome::MisfitAtOne) return outcome;
+  outcome = SearchFactor(m, B, AnchorIndex, answers, leap, Side::BelowOne, firstBoxes);
+  if (outcome != Outcome::NothingBelow) return outcome;
+  return SearchFactor(m, B, AnchorIndex, answers, leap, Side::AboveOne, firstBoxes);
+}
+
 // The search, and where its coarse trials leave it inconsistent, the search again with
 // every trial closed as a design before any box is shown: a coarse trial can miss the
 // design at its factor by feet where the largest pressure of the problem dwarfs the
@@ -434,10 +485,10 @@ Outcome SearchFactor(int m, double B, int& AnchorIndex, Answers& answers, Leap& 
 bool SearchFactorClosingIfNeeded(int m, double B, int& AnchorIndex, Answers& answers,
                                  std::optional<AnalysisClosedAsDesign>& closure) {
   Leap leap;
-  Outcome outcome = SearchFactor(m, B, AnchorIndex, answers, leap);
+  Outcome outcome = SearchBothWays(m, B, AnchorIndex, answers, leap);
   if (outcome == Outcome::Inconsistent && !closure && leap.responded) {
     closure.emplace();
-    outcome = SearchFactor(m, B, AnchorIndex, answers, leap);
+    outcome = SearchBothWays(m, B, AnchorIndex, answers, leap);
   }
   if (outcome == Outcome::Inconsistent) Inconsistent(m, leap.bracketed, leap.a, leap.b);
   return outcome == Outcome::Accepted;

@@ -345,11 +345,11 @@ const char* kClaysStripLoad =  // by the fixed surface: turns about its anchor t
 // A cantilever whose retained ground rises at 52 degrees from the wall: up to a factor of
 // 1.3 its passive coefficient at the surface cannot be computed, so the search starts
 // higher. With the ground rising at 70 degrees none can be computed up to 5.0.
-std::string SteepBackfill(const char* rise) {
+std::string SteepBackfill(const char* rise, const char* bottom = "0.60") {
   return std::string("'CANTILEVER, STEEP BACKFILL\n"
                      "CONTROL CANTILEVER ANALYSIS\n"
-                     "WALL 24.90 0.60 29E6 77.0\n"
-                     "SURFACE RIGHTSIDE 3 0 23.30\n") +
+                     "WALL 24.90 ") +
+         bottom + " 29E6 77.0\n" + "SURFACE RIGHTSIDE 3 0 23.30\n" +
          rise + " 26.00\n13.40 25.80\n"
                 "SURFACE LEFTSIDE 3 0 10.30\n14.00 10.80\n19.20 10.70\n"
                 "SOIL RIGHTSIDE STRENGTHS 1\n111 96 38 184 7 62\n"
@@ -465,6 +465,35 @@ const char* kDippingLayerTipBelowTheWedges =
     "VERTICAL UNIFORM 107 0\n"
     "FINISHED\n";
 
+// Cantilevers whose wedges, at a factor of 1, do not fit the soil figures (ended by a
+// sloping layer bottom) down to what the trial needs: the design at 1 has its tip below
+// that level. Strengths reduced less put the tip higher, and the factor lies below 1. By
+// the fixed surface the designs fit up to a factor of about 0.9 and reach the bottom at
+// about 0.64; by the sweep they fit only from about 0.3 to 0.6, and reach the bottom at
+// about 0.40.
+const char* kDippingSandOverClaySurcharge =
+    "'CANTILEVER, SAND OVER CLAY, DIPPING LAYER BOTTOM, SURCHARGE\n"
+    "CONTROL CANTILEVER ANALYSIS 1.50\n"
+    "WALL 8.00 -12.00 29E6 365.4\n"
+    "SURFACE RIGHTSIDE 1 0 8.00\n"
+    "SURFACE LEFTSIDE 1 0 -1.20\n"
+    "SOIL BOTH STRENGTHS 3\n110 105 30 0 1 0 -4.20 -0.15\n110 100 24 240 8 0 -7.10 0\n120 118 32 0 17 0\n"
+    "WATER ELEVATIONS 62.4 3.70 -1.30 1.00 AUTOMATIC\n"
+    "VERTICAL UNIFORM 265 0\n"
+    "FINISHED\n";
+const char* kShortLayeredStripLoadPullingBack =
+    "'SHORT CANTILEVER, LAYERED SANDS, STRIP LOAD, LINE LOAD PULLING BACK\n"
+    "CONTROL CANTILEVER ANALYSIS 1.50\n"
+    "WALL 7.50 3.00 29E6 266.0\n"
+    "SURFACE RIGHTSIDE 1 0 7.50\n"
+    "SURFACE LEFTSIDE 1 0 4.30\n"
+    "SOIL BOTH STRENGTHS 3\n105 100 26 0 9 0 -1.50 0\n110 100 31 70 4 0 -4.80 0.06\n135 125 30 0 14 0\n"
+    "VERTICAL STRIP RIGHTSIDE 1 2.3 5.6 540\n"
+    "HORIZONTAL LINE 1 7.40 -130\n"
+    "FINISHED\n";
+
+// Rows with a box are walls whose factor lies where no trial computes: the run ends with
+// that box alone and prints no factor.
 TEST_F(AnalysisFactorTest, TrialsThatFailAtTheirFactorSteerTheSearch) {
   Runner runner(dir_);
   const struct {
@@ -472,6 +501,7 @@ TEST_F(AnalysisFactorTest, TrialsThatFailAtTheirFactorSteerTheSearch) {
     std::string file;
     const char* wedge;
     double bottom;
+    const char* box = nullptr;  // the start of the one box shown: its title and first line
   } cases[] = {
       {"cantilever, no wall needed at the first trials", kClayBenchedFront, "S", -3.83},
       {"cantilever, no tip past the factor", kSoftClayRisingBackfill, "F", -10.19},
@@ -488,11 +518,26 @@ TEST_F(AnalysisFactorTest, TrialsThatFailAtTheirFactorSteerTheSearch) {
       {"cantilever, the bottom below where the wedges fit at the first trials", kBottomBelowTheWedgesAtFirst, "F",
        -9.5},
       {"cantilever, the first trial's tip below where the wedges fit", kDippingLayerTipBelowTheWedges, "S", -5.9},
+      {"cantilever, the wedges fit only below the first trial's factor", kDippingSandOverClaySurcharge, "F", -12.0},
+      {"cantilever, the wedges fit only below the first trial's factor", kShortLayeredStripLoadPullingBack, "S", 3.0},
+      // Its bottom so high that the factor lies below 1.3, where the passive coefficient at
+      // the surface cannot be computed: strengths reduced less do not compute either, and
+      // the first trial's box is the one shown.
+      {"cantilever, strengths past what computes at the first trial and below it", SteepBackfill("2.10", "7.50"), "S",
+       7.5, "IMPROPER SURFACE SLOPE [0] Passive pressure coefficient at the ground surface"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.what) + ", wedge " + c.wedge);
     std::string report;
     const auto run = runner.Solve(c.file, c.wedge, report);
+    if (c.box) {
+      EXPECT_EQ(run.status, 1);
+      const std::vector<std::string> boxes = BoxesShown(run.output);
+      EXPECT_EQ(boxes.size(), 1u) << run.output;
+      EXPECT_EQ(boxes.empty() ? std::string::npos : boxes[0].rfind(c.box, 0), 0u) << run.output;
+      EXPECT_TRUE(Values(report, "FACTOR OF SAFETY").empty());
+      continue;
+    }
     if (run.status != 0) {
       ADD_FAILURE() << run.output;
       continue;
