@@ -10,7 +10,9 @@ enum class FactorVerdict {
   NoTip,          // no embedment holds the wall here: the factor is lower
   NotComputable,  // the strengths so reduced are past what the method takes
   Misfit,         // the wedges do not fit the soil figures down to a point the trial
-                  // needs: its tip, its zero point, the given bottom
+                  // needs (its tip, its zero point, the given bottom): where they fit
+                  // turns with the developed strengths, so the factor may lie on either
+                  // side, unlike a friction angle past 45 degrees, where it lies higher
 };
 
 // Noted where such a failure is found, before AbortRun is set: only the first failure
@@ -18,9 +20,3 @@ enum class FactorVerdict {
 void NoteFactorVerdict(FactorVerdict verdict);
 // The verdict noted since the last call, which clears it.
 FactorVerdict TakeFactorVerdict();
-
-// StopsAtUncomputedWedge, its verdict noted as Misfit. A developed friction angle above
-// 45 degrees says only that strengths reduced more compute; where the wedges fit turns
-// with the developed strengths, and a tip or zero point below that level lies where
-// strengths reduced less put it higher, so the search looks on both sides of such a trial.
-bool StopsAtWedgeMisfit(double elev);

@@ -97,7 +97,7 @@ void ComputeNetDiagrams() {
     if (i > LastRegularGridPoint()) {
       // A search that went past pressures the wedge method did not compute says nothing
       // of the sign below them: the wedge that did not fit is what stops it.
-      if (!StopsAtWedgeMisfit(GridElev(LastRegularGridPoint()))) ReportNoSignChange();
+      if (!StopsAtUncomputedWedge(GridElev(LastRegularGridPoint()))) ReportNoSignChange();
       return;
     }
     ZeroPressIndex = i;
@@ -116,7 +116,7 @@ void ComputeNetDiagrams() {
 
   // Every design and trial puts its tip below the zero point: one at or below the last
   // point the wedge method computed needs what it did not.
-  if (StopsAtWedgeMisfit(GridElev(ZeroPressIndex))) return;
+  if (StopsAtUncomputedWedge(GridElev(ZeroPressIndex))) return;
 
   const int z = ZeroPressIndex;
   NetForceAbove = 0;

@@ -382,7 +382,7 @@ bool StopsAtUncomputedWedge(double elev) {
   if (!(elev <= WedgeComputedToElev(side))) return false;
   // Where the wedges fit depends on the developed strengths, which turn the trial lines:
   // the same wall at another factor of safety may compute.
-  wedge::Report(wedge::Fault{"INVALID WEDGE GEOMETRY", WedgeMisfitText(side), 0, FactorVerdict::NotComputable});
+  wedge::Report(wedge::Fault{"INVALID WEDGE GEOMETRY", WedgeMisfitText(side), 0, FactorVerdict::Misfit});
   return true;
 }
 
