@@ -146,13 +146,12 @@ bool CanLoseCohesion(int Side) {
   return false;
 }
 
-// The forces of the same side without any cohesion or adhesion, at the grid points:
-// what the soil's weight and loads alone put on the wall, and what they alone resist.
-// Cohesion only helps a wall, so the side's pressures keep within them (see the bound
-// in KeepWithinCohesionless).
+// The active forces of the same side without any cohesion or adhesion, at the grid
+// points: what the soil's weight and loads alone put on the wall. Cohesion only helps a
+// wall, so the side's active pressures keep within them (KeepWithinCohesionless).
 struct CohesionlessForces {
   bool on = false;
-  std::vector<double> active, passive;
+  std::vector<double> active;
   ForceExtras extras;
   double computedTo = -std::numeric_limits<double>::infinity();
 };
@@ -183,11 +182,9 @@ CohesionlessForces ForcesWithoutCohesion(int Side, int Method) {
   }
   if (c.on) {
     c.active.assign(static_cast<std::size_t>(N + 1), 0.0);
-    c.passive.assign(static_cast<std::size_t>(N + 1), 0.0);
     for (int p = 1; p <= N; ++p) {
       const auto i = static_cast<std::size_t>(p);
       c.active[i] = c.extras.noActive[i] != 0 ? 0.0 : WedgeActiveForce(p, Side);
-      c.passive[i] = WedgePassiveForce(p, Side);
     }
     c.computedTo = WedgeComputedToElev(Side);
   }
