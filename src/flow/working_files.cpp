@@ -282,6 +282,7 @@ InputFileRead ReadInputFileNamed(const std::string& Name) {
            48, "FILE ERROR");
     return InputFileRead::CannotOpen;
   }
+  if (!InputFileCanBeRead()) return InputFileRead::Refused;
   // A shorter file is probably not a whole problem.
   if (files::FileLen(InputFileName) < kShortInputFileBytes) {
     if (MsgBox("File: " + InputFileName + " does not appear to be a complete input file." + NewLine +
