@@ -349,7 +349,8 @@ std::string Utf16WithMark(const std::string& latin1, bool littleEndian) {
 
 // Input files as text editors save them. Each file of the table either reads, and then
 // gives the same report as its CR LF twin, or is refused with the one box that names the
-// cause, whatever the short-file question would be answered, and writes no report.
+// cause, whatever the short-file question would be answered, and writes no report. A file
+// of which not a byte is read counts as one that cannot be read (status 2).
 TEST_F(SolveFileTest, InputFilesAsEditorsSaveThem) {
   // An example with every kind of line, and a heading with a Latin-1 letter.
   std::string text = ReadBytes(fs::path(QUELDAR_SOURCE_DIR) / "examples" / "cantilever-surcharges-horizontal.dat");
@@ -387,6 +388,7 @@ TEST_F(SolveFileTest, InputFilesAsEditorsSaveThem) {
     std::string bytes;  // the file's bytes; a path to read instead when `path` is set
     std::string path;
     std::string box;    // "" = reads, with the twin's report
+    int status = 1;     // 2: not a byte of it is read
   };
   const std::string line = std::to_string(heading + 1);
   const Case cases[] = {
@@ -413,13 +415,13 @@ TEST_F(SolveFileTest, InputFilesAsEditorsSaveThem) {
            "WALL?  12\n\nSave the file as ANSI (Latin-1) text and open it again.\n\n     Unable to continue.\n===\n"},
       {"huge.dat", crlf + "(" + std::string(16 * 1024 * 1024, 'x') + "\r\n", "",
        "=== INPUT FILE TOO LONG [48]\n" + head + "@  is longer than 16 MB,\n"
-           "far longer than any input file.\n\n     Unable to continue.\n===\n"},
+           "far longer than any input file.\n\n     Unable to continue.\n===\n", 2},
       {"zero", "", "/dev/zero",
        "=== NOT AN INPUT FILE [48]\n" + head + "@  is not a regular file (a device or a pipe),\n"
-           "so it is not read as an input file.\n\n     Unable to continue.\n===\n"},
+           "so it is not read as an input file.\n\n     Unable to continue.\n===\n", 2},
       {"fifo", "", PathOf("fifo"),
        "=== NOT AN INPUT FILE [48]\n" + head + "@  is not a regular file (a device or a pipe),\n"
-           "so it is not read as an input file.\n\n     Unable to continue.\n===\n"},
+           "so it is not read as an input file.\n\n     Unable to continue.\n===\n", 2},
   };
   ASSERT_EQ(::mkfifo(PathOf("fifo").c_str(), 0600), 0);
   for (const Case& c : cases) {
@@ -442,7 +444,7 @@ TEST_F(SolveFileTest, InputFilesAsEditorsSaveThem) {
       args.push_back(input);
       args.push_back(report);
       const RunResult run = Solve(args);
-      EXPECT_EQ(run.status, 1);
+      EXPECT_EQ(run.status, c.status);
       EXPECT_EQ(run.output, expected);
       EXPECT_FALSE(fs::exists(report));
     }
