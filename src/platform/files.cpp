@@ -295,6 +295,25 @@ bool LineInput(int fileNum, std::string& line) {
   return true;
 }
 
+bool ReadText(int fileNum, std::string& text) {
+  OpenFile* f = find(fileNum);
+  text.clear();
+  if (!f || f->mode == Mode::Output || f->mode == Mode::Append) return false;
+  toReading(*f);
+  if (f->fault.kind != TextFault::Kind::None) return false;
+  if (!f->textStarted) startText(*f);
+  for (;;) {
+    const long u = nextUnit(*f);
+    if (u == kEnd) return true;
+    if (u == kStop) return false;
+    if (u > 0xFF) {
+      notLatin1(*f, u);
+      return false;
+    }
+    text.push_back(static_cast<char>(u));
+  }
+}
+
 bool Eof(int fileNum) {
   OpenFile* f = find(fileNum);
   if (!f || f->mode == Mode::Output || f->mode == Mode::Append) return true;

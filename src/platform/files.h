@@ -57,6 +57,10 @@ struct TextFault {
   long line = 0;        // NotLatin1: the line that holds it, counted from 1
   long character = -1;  // NotLatin1: its code point; -1 for half a character at the end
 };
+// The rest of a file open for input as the same rules give it, whole: Latin-1 characters
+// with the line ends as they stand, a byte-order mark left out. False where a rule stopped
+// it (TextFaultOf says why), with what came before in text.
+bool ReadText(int fileNum, std::string& text);
 TextFault TextFaultOf(int fileNum);
 TextEncoding EncodingOf(int fileNum);
 long LinesRead(int fileNum);  // lines LineInput has given
