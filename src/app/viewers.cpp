@@ -66,12 +66,15 @@ QSize TextViewer::leastClientSize() const {
 }
 
 void TextViewer::setViewText(const std::string& latin1) {
-  // Line ends are the file's CR LF; the box breaks lines at the LF alone. Each line is
-  // read as the reader reads it: a heading kept in UTF-8 (an en dash) shows as written.
+  // Lines end in CR LF, LF or CR alone, as the reader takes them; a CR at the very end is
+  // what is left of a CR LF whose LF the input viewer drops. The box breaks lines at the
+  // LF alone. Each line is read as the reader reads it: a heading kept in UTF-8 (an en
+  // dash) shows as written.
   QString shown;
   std::string line;
   for (std::size_t i = 0; i <= latin1.size(); ++i) {
-    if (i < latin1.size() && latin1[i] != '\n') {
+    const bool loneCr = i + 1 < latin1.size() && latin1[i] == '\r' && latin1[i + 1] != '\n';
+    if (i < latin1.size() && latin1[i] != '\n' && !loneCr) {
       if (latin1[i] != '\r') line.push_back(latin1[i]);
       continue;
     }
@@ -110,9 +113,12 @@ void VUINPTFL::Form_Load() {
   setWindowTitle(platform::fromPath(CurrentInputFile));
   fitText();
   files::Close(InFileNum);
-  std::string bytes;
-  files::ReadFileBytes(CurrentInputFile, bytes);
-  setViewText(InputViewerText(bytes));
+  // Read as the reader reads it: a file saved as UTF-16 shows its text.
+  std::string text;
+  InFileNum = files::FreeFile();
+  if (files::Open(CurrentInputFile, files::Mode::Input, InFileNum)) files::ReadText(InFileNum, text);
+  files::Close(InFileNum);
+  setViewText(InputViewerText(text));
 }
 
 void VUINPTFL::mnuFinished_Click() {

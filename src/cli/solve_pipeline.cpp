@@ -132,7 +132,7 @@ Step OpenInputFile(const Options& options) {
   ResetInputData();
   switch (ReadInputFileNamed(options.input)) {
     case InputFileRead::Read: return Step::Continue;
-    case InputFileRead::CannotOpen: ResetInputData(); return Step::Unreadable;
+    case InputFileRead::CannotRead: ResetInputData(); return Step::Unreadable;
     case InputFileRead::Refused: break;
   }
   return OpenFailed();

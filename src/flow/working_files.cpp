@@ -280,8 +280,9 @@ InputFileRead ReadInputFileNamed(const std::string& Name) {
     MsgBox("File:  " + InputFileName + "  cannot be opened for reading." + NewLine + NewLine +
                "     Unable to continue.",
            48, "FILE ERROR");
-    return InputFileRead::CannotOpen;
+    return InputFileRead::CannotRead;
   }
+  if (!InputFileCanBeRead()) return InputFileRead::CannotRead;
   // A shorter file is probably not a whole problem.
   if (files::FileLen(InputFileName) < kShortInputFileBytes) {
     if (MsgBox("File: " + InputFileName + " does not appear to be a complete input file." + NewLine +

@@ -52,11 +52,12 @@ void DeleteTempFiles();
 // A file shorter than this (in bytes) is probably not a whole problem: Open asks first.
 inline constexpr long kShortInputFileBytes = 75;
 
-// How File > Open's reading of a named input file ended.
-enum class InputFileRead { Read, CannotOpen, Refused };
+// How File > Open's reading of a named input file ended. CannotRead: not a byte of it was
+// read (it cannot be opened, is a device or a pipe, or is too long for an input file).
+enum class InputFileRead { Read, CannotRead, Refused };
 // File > Open's reading of the named file (it becomes InputFileName): the message when it
-// cannot be opened, the question about a short file, the reader (which reports what it
-// refuses) and "INPUT COMPLETE". solve_file opens its input through it too.
+// cannot be opened or read at all, the question about a short file, the reader (which
+// reports what it refuses) and "INPUT COMPLETE". solve_file opens its input through it too.
 InputFileRead ReadInputFileNamed(const std::string& Name);
 
 // ---- the main window's File, Save, Print and Edit commands ----

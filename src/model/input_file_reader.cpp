@@ -1,6 +1,7 @@
 // Reader of the input data file. Every value is stored in its variable before it is
 // tested, and the first fault ends the reading with a message box that quotes the line.
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -27,9 +28,13 @@ struct StopReading {};
 // The section the data-error message names.
 std::string Section;
 
-// True until the first physical line of the file has been read, so a UTF-8 byte-order
-// mark in front of it can be dropped.
-bool AtFileStart = false;
+// A line ReadDataLine stopped at because it holds bytes that are not text.
+struct NonTextLine {
+  bool found = false;
+  std::string raw;
+  long number = 0;  // counted from 1
+};
+NonTextLine NonText;
 
 [[noreturn]] void DataError() {
   TextBuffer = "Error detected while attempting to process " + Section + NewLine +
@@ -46,13 +51,73 @@ bool AtFileStart = false;
   throw StopReading{};
 }
 
-// The next significant line; the end of the file ends the reading as incomplete.
+const std::string kUnable = NewLine + NewLine + "     Unable to continue.";
+const std::string kSaveAsAnsi = NewLine + NewLine + "Save the file as ANSI (Latin-1) text and open it again.";
+
+// A file the reading rules refuse, or stopped in, says why, not what section it reached.
+void ReportTextFault(const files::TextFault& fault) {
+  using Kind = files::TextFault::Kind;
+  const std::string file = "File:  " + InputFileName + "  ";
+  switch (fault.kind) {
+    case Kind::None: return;
+    case Kind::NotRegular:
+      TextBuffer = file + "is not a regular file (a device or a pipe)," + NewLine +
+                   "so it is not read as an input file." + kUnable;
+      platform::MsgBox(TextBuffer, kExclamationOK, "NOT AN INPUT FILE");
+      return;
+    case Kind::TooLong:
+      TextBuffer = file + "is longer than " + std::to_string(files::kMaxTextBytes / (1024 * 1024)) +
+                   " MB," + NewLine + "far longer than any input file." + kUnable;
+      platform::MsgBox(TextBuffer, kExclamationOK, "INPUT FILE TOO LONG");
+      return;
+    case Kind::NotLatin1: {
+      const std::string encoding(files::EncodingName(fault.encoding));
+      if (fault.character < 0) {
+        TextBuffer = file + "is saved as " + encoding + "," + NewLine +
+                     "and it ends in the middle of a character.";
+      } else {
+        char code[24];
+        std::snprintf(code, sizeof code, "U+%04lX", fault.character);
+        TextBuffer = file + "is saved as " + encoding + ", and line " + std::to_string(fault.line) +
+                     NewLine + "holds a character (" + code + ") that an input file cannot hold.";
+      }
+      TextBuffer += kSaveAsAnsi + kUnable;
+      platform::MsgBox(TextBuffer, kExclamationOK, "INPUT FILE IN UNICODE");
+      return;
+    }
+  }
+}
+
+// Bytes that are not text are shown as "?"; a long line is cut.
+void ReportNonTextLine() {
+  constexpr std::size_t kShown = 80;
+  const std::size_t first = files::FirstNonTextByte(NonText.raw);
+  std::string shown = NonText.raw.substr(0, kShown);
+  for (char& c : shown) {
+    if (!files::IsTextByte(c)) c = '?';
+  }
+  if (NonText.raw.size() > kShown) shown += " ...";
+  TextBuffer = "File:  " + InputFileName + "  holds bytes that are not text" + NewLine +
+               "in line " + std::to_string(NonText.number) + " (the first is character " +
+               std::to_string(static_cast<unsigned char>(NonText.raw[first])) + ", shown here as ?):" +
+               NewLine + NewLine + shown + kSaveAsAnsi + kUnable;
+  platform::MsgBox(TextBuffer, kExclamationOK, "INPUT FILE NOT TEXT");
+}
+
+// The next significant line; the end of the file ends the reading as incomplete, and a
+// line or a file the reading rules refuse ends it with the reason.
 void NextLine() {
   ReadDataLine();
   if (AbortRun != 0) {
-    TextBuffer = "File:  " + InputFileName + "  is incomplete." + NewLine + NewLine +
-                 "     Unable to continue.";
-    platform::MsgBox(TextBuffer, kExclamationOK, "INCOMPLETE INPUT FILE!");
+    const files::TextFault fault = files::TextFaultOf(InFileNum);
+    if (NonText.found) {
+      ReportNonTextLine();
+    } else if (fault.kind != files::TextFault::Kind::None) {
+      ReportTextFault(fault);
+    } else {
+      TextBuffer = "File:  " + InputFileName + "  is incomplete." + kUnable;
+      platform::MsgBox(TextBuffer, kExclamationOK, "INCOMPLETE INPUT FILE!");
+    }
     throw StopReading{};
   }
 }
@@ -660,14 +725,16 @@ void ReadDataLine() {
   }
   std::string raw;
   std::string line;
+  NonText = {};
   for (;;) {
-    if (!platform::files::LineInput(InFileNum, raw)) {
+    if (!files::LineInput(InFileNum, raw)) {
       AbortRun = 1;
       return;
     }
-    if (AtFileStart) {
-      AtFileStart = false;
-      if (raw.compare(0, 3, "\xEF\xBB\xBF") == 0) raw.erase(0, 3);
+    if (files::FirstNonTextByte(raw) != std::string::npos) {
+      NonText = {true, raw, files::LinesRead(InFileNum)};
+      AbortRun = 1;
+      return;
     }
     line = AsReadLine(raw);
     if (line.size() > 1 && line.front() != '(') break;
@@ -695,7 +762,6 @@ int ReadInputDataFile() {
   AbortRun = 0;
   TextBuffer2 = "DATA ERROR IN INPUT FILE: " + InputFileName;
   Section = "";
-  AtFileStart = true;
   try {
     ReadHeadingLines();
     ReadControlLine();
@@ -715,7 +781,16 @@ int ReadInputDataFile() {
   } catch (const StopReading&) {
     AbortRun = 1;
   }
-  AtFileStart = false;
+  NonText = {};
   platform::files::Close(InFileNum);
   return AbortRun;
+}
+
+bool InputFileCanBeRead() {
+  const files::TextFault fault = files::TextFaultOf(InFileNum);
+  if (fault.kind == files::TextFault::Kind::None) return true;
+  ReportTextFault(fault);
+  files::Close(InFileNum);
+  AbortRun = 1;
+  return false;
 }

@@ -38,6 +38,15 @@ struct OpenFile {
   long linesWritten = 0;
   bool lastWasWrite = false;  // a binary file switching between reading and writing seeks
   bool failed = false;        // a write failed since it was opened
+  // Reading text (LineInput).
+  bool textStarted = false;   // the byte-order mark has been looked for
+  TextEncoding encoding = TextEncoding::Latin1;
+  TextFault fault;
+  std::string aheadBytes;     // read while looking for the mark, given out first
+  bool hasAheadUnit = false;  // a character read after a CR to see whether LF follows
+  long aheadUnit = 0;
+  long long bytesRead = 0;
+  long linesRead = 0;
 };
 
 std::map<int, std::unique_ptr<OpenFile>>& table() {
@@ -103,6 +112,17 @@ bool Adopt(int fd, Mode mode, int fileNum) {
   }
   auto f = std::make_unique<OpenFile>();
   f->mode = mode;
+  if (mode == Mode::Input) {
+    // Opened without waiting for a writer, so a FIFO cannot hold the program up; it is
+    // never read, and neither is a file too long to be text the program reads.
+    if (!S_ISREG(st.st_mode)) {
+      f->fault.kind = TextFault::Kind::NotRegular;
+    } else {
+      if (st.st_size > kMaxTextBytes) f->fault.kind = TextFault::Kind::TooLong;
+      const int flags = fcntl(fd, F_GETFL);
+      if (flags != -1) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    }
+  }
   f->buffer = std::make_unique<DescriptorBuffer>(fd, StreamMode(mode));
   if (!f->buffer->is_open()) {
     ::close(fd);
@@ -128,6 +148,7 @@ bool Open(const std::string& path, Mode mode, int fileNum, Links links) {
   if (fileNum < 1 || find(fileNum) || path.empty()) return false;
   int flags = OpenFlags(mode) | O_CLOEXEC;
   if (links == Links::Refuse) flags |= O_NOFOLLOW;
+  if (mode == Mode::Input) flags |= O_NONBLOCK;  // a FIFO opens at once (see Adopt)
   const int fd = ::open(path.c_str(), flags, 0666);
   if (fd < 0) return false;
   return Adopt(fd, mode, fileNum);
@@ -169,24 +190,178 @@ bool CloseAllChecked() {
 
 void CloseAll() { CloseAllChecked(); }
 
+namespace {
+
+constexpr long kEnd = -1;   // the end of the file
+constexpr long kStop = -2;  // a fault was found; it is in the file's TextFault
+
+// The next byte, counted against the limit.
+long nextByte(OpenFile& f) {
+  if (!f.aheadBytes.empty()) {
+    const auto b = static_cast<unsigned char>(f.aheadBytes.front());
+    f.aheadBytes.erase(0, 1);
+    return b;
+  }
+  std::streambuf* in = f.stream.rdbuf();
+  const int c = in->sgetc();
+  if (c == std::char_traits<char>::eof()) return kEnd;
+  if (f.bytesRead >= kMaxTextBytes) {
+    f.fault.kind = TextFault::Kind::TooLong;
+    return kStop;
+  }
+  in->sbumpc();
+  ++f.bytesRead;
+  return static_cast<unsigned char>(c);
+}
+
+void startText(OpenFile& f) {
+  f.textStarted = true;
+  std::string head;
+  for (int i = 0; i < 3; ++i) {
+    const long b = nextByte(f);
+    if (b < 0) break;
+    head.push_back(static_cast<char>(b));
+  }
+  if (head.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+    head.erase(0, 3);
+  } else if (head.compare(0, 2, "\xFF\xFE") == 0) {
+    f.encoding = TextEncoding::Utf16LE;
+    head.erase(0, 2);
+  } else if (head.compare(0, 2, "\xFE\xFF") == 0) {
+    f.encoding = TextEncoding::Utf16BE;
+    head.erase(0, 2);
+  }
+  f.aheadBytes = head;
+}
+
+void notLatin1(OpenFile& f, long character) {
+  f.fault.kind = TextFault::Kind::NotLatin1;
+  f.fault.line = f.linesRead + 1;
+  f.fault.character = character;
+}
+
+// The next character's code: a byte, or a UTF-16 code unit.
+long nextUnit(OpenFile& f) {
+  if (f.hasAheadUnit) {
+    f.hasAheadUnit = false;
+    return f.aheadUnit;
+  }
+  const long b0 = nextByte(f);
+  if (f.encoding == TextEncoding::Latin1 || b0 < 0) return b0;
+  const long b1 = nextByte(f);
+  if (b1 == kStop) return kStop;
+  if (b1 == kEnd) {
+    notLatin1(f, -1);
+    return kStop;
+  }
+  return f.encoding == TextEncoding::Utf16LE ? b0 | (b1 << 8) : (b0 << 8) | b1;
+}
+
+}  // namespace
+
 bool LineInput(int fileNum, std::string& line) {
   OpenFile* f = find(fileNum);
   line.clear();
   if (!f || f->mode == Mode::Output || f->mode == Mode::Append) return false;
   toReading(*f);
-  if (f->stream.peek() == std::char_traits<char>::eof()) return false;
-  std::getline(f->stream, line);
-  if (f->stream.bad()) return false;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (f->fault.kind != TextFault::Kind::None) return false;
+  if (!f->textStarted) startText(*f);
+  long u = nextUnit(*f);
+  if (u < 0) return false;
+  for (;; u = nextUnit(*f)) {
+    if (u == kStop) return false;
+    if (u == kEnd || u == '\n') break;
+    if (u == '\r') {
+      ++f->linesRead;  // whole: a fault found looking past it lies in the next line
+      const long next = nextUnit(*f);
+      if (next != '\n') {
+        f->hasAheadUnit = true;
+        f->aheadUnit = next;
+      }
+      return true;
+    }
+    if (u > 0xFF) {
+      long character = u;
+      if (u >= 0xD800 && u <= 0xDBFF) {  // the first half of a pair: name the whole character
+        const long low = nextUnit(*f);
+        if (low >= 0xDC00 && low <= 0xDFFF) character = 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00);
+      }
+      notLatin1(*f, character);
+      return false;
+    }
+    line.push_back(static_cast<char>(u));
+  }
+  ++f->linesRead;
   return true;
+}
+
+bool ReadText(int fileNum, std::string& text) {
+  OpenFile* f = find(fileNum);
+  text.clear();
+  if (!f || f->mode == Mode::Output || f->mode == Mode::Append) return false;
+  toReading(*f);
+  if (f->fault.kind != TextFault::Kind::None) return false;
+  if (!f->textStarted) startText(*f);
+  for (;;) {
+    const long u = nextUnit(*f);
+    if (u == kEnd) return true;
+    if (u == kStop) return false;
+    if (u > 0xFF) {
+      notLatin1(*f, u);
+      return false;
+    }
+    text.push_back(static_cast<char>(u));
+  }
 }
 
 bool Eof(int fileNum) {
   OpenFile* f = find(fileNum);
   if (!f || f->mode == Mode::Output || f->mode == Mode::Append) return true;
   toReading(*f);
-  if (!f->stream.good()) return true;
-  return f->stream.peek() == std::char_traits<char>::eof();
+  if (f->fault.kind != TextFault::Kind::None) return true;
+  if (!f->textStarted) startText(*f);
+  if (f->hasAheadUnit) return f->aheadUnit < 0;
+  if (!f->aheadBytes.empty()) return false;
+  return f->stream.rdbuf()->sgetc() == std::char_traits<char>::eof();
+}
+
+std::string_view EncodingName(TextEncoding e) {
+  switch (e) {
+    case TextEncoding::Latin1: return "Latin-1";
+    case TextEncoding::Utf16LE: return "UTF-16 LE";
+    case TextEncoding::Utf16BE: return "UTF-16 BE";
+  }
+  return "";
+}
+
+TextFault TextFaultOf(int fileNum) {
+  const OpenFile* f = find(fileNum);
+  if (!f) return {};
+  TextFault fault = f->fault;
+  fault.encoding = f->encoding;
+  return fault;
+}
+
+TextEncoding EncodingOf(int fileNum) {
+  const OpenFile* f = find(fileNum);
+  return f ? f->encoding : TextEncoding::Latin1;
+}
+
+long LinesRead(int fileNum) {
+  const OpenFile* f = find(fileNum);
+  return f ? f->linesRead : 0;
+}
+
+bool IsTextByte(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b >= 0x20 || b == '\t' || b == '\n' || b == 0x0B || b == 0x0C || b == '\r' || b == 0x1A;
+}
+
+std::size_t FirstNonTextByte(std::string_view line) {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (!IsTextByte(line[i])) return i;
+  }
+  return std::string_view::npos;
 }
 
 bool PrintLine(int fileNum, std::string_view line) {

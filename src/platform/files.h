@@ -1,6 +1,6 @@
 // The file table the procedures use: numbered files opened for input, output, append or
-// binary. Text is Latin-1; lines are read with CR LF or LF stripped and written with
-// CR LF. No Qt here: the computing core uses it headless.
+// binary. Text is Latin-1, written with CR LF and read by the rules of LineInput below.
+// No Qt here: the computing core uses it headless.
 #pragma once
 
 #include <cstdint>
@@ -26,8 +26,51 @@ bool CloseChecked(int fileNum);
 bool CloseAllChecked();
 // Pushes pending writes to the file; false when any write since it was opened failed.
 bool Flush(int fileNum);
+// Text files are read by one set of rules, all of them here, so that a file saved by any
+// editor reads the same wherever the program reads text:
+// - A line ends in CR LF, LF or CR alone (as old Mac editors save), mixed as they come.
+// - A UTF-8 byte-order mark at the start is skipped; the bytes are Latin-1 characters.
+// - A file that starts with a UTF-16 byte-order mark (either byte order, as Notepad's
+//   "Unicode" saves) is the text it holds, as long as every character is a Latin-1 one.
+// - Only a regular file is read, and no more than kMaxTextBytes of it: a device or a pipe
+//   (/dev/zero, a FIFO) could be read without end.
+// A file that breaks a rule reads as if it ended there, and TextFaultOf tells why.
+// Lines are not checked for bytes that are not text (see FirstNonTextByte).
 bool LineInput(int fileNum, std::string& line);      // false at end of file or on error
 bool Eof(int fileNum);
+
+// Far above any problem's input file, which takes a few kilobytes.
+inline constexpr long long kMaxTextBytes = 16LL * 1024 * 1024;
+
+enum class TextEncoding { Latin1, Utf16LE, Utf16BE };
+std::string_view EncodingName(TextEncoding e);  // "UTF-16 LE" as editors name it
+
+struct TextFault {
+  enum class Kind {
+    None,
+    NotRegular,  // a device, a pipe, a socket: found when it is opened, nothing is read
+    TooLong,     // more than kMaxTextBytes
+    NotLatin1,   // a UTF-16 character that is not a Latin-1 one
+  };
+  Kind kind = Kind::None;
+  TextEncoding encoding = TextEncoding::Latin1;
+  long line = 0;        // NotLatin1: the line that holds it, counted from 1
+  long character = -1;  // NotLatin1: its code point; -1 for half a character at the end
+};
+// The rest of a file open for input as the same rules give it, whole: Latin-1 characters
+// with the line ends as they stand, a byte-order mark left out. False where a rule stopped
+// it (TextFaultOf says why), with what came before in text.
+bool ReadText(int fileNum, std::string& text);
+TextFault TextFaultOf(int fileNum);
+TextEncoding EncodingOf(int fileNum);
+long LinesRead(int fileNum);  // lines LineInput has given
+
+// The first byte of a line that is no character of text (npos when there is none): NUL and
+// the control characters below the blank that no editor types, that is all but the tab,
+// the line ends, VT, FF and SUB (the old DOS end-of-file mark). A file holding them was
+// saved in some other encoding, or is no text at all.
+std::size_t FirstNonTextByte(std::string_view line);
+bool IsTextByte(char c);
 bool PrintLine(int fileNum, std::string_view line);  // line + CR LF; false on a write error
 long LinesWritten(int fileNum);                      // lines written since it was opened
 

@@ -310,6 +310,20 @@ TEST_F(AppTest, ViewersShowAHeadingKeptInUtf8AsWrittenBesideLatin1Lines) {
   platform::ShowModal<VUINECHO>();
 }
 
+// The input file as the reader reads it: a file Notepad saved as "Unicode", with the line
+// ends of old Mac editors among them, shows its text line by line.
+TEST_F(AppTest, TheInputViewerShowsAUtf16FileAsItsText) {
+  const std::string text = "'CAF\xC9\r\nA\rB\nEND\r\n";
+  std::string utf16 = "\xFF\xFE";
+  for (char c : text) utf16 += std::string{c, '\0'};
+  CurrentInputFile = user("notepad.dat", utf16);
+  runner.on("VUINPTFL", [](platform::Form& f) {
+    EXPECT_EQ(static_cast<VUINPTFL&>(f).textBox()->toPlainText(), QString::fromUtf8("'CAF\u00c9\nA\nB\nEND"));
+    static_cast<VUINPTFL&>(f).mnuFinished_Click();
+  });
+  platform::ShowModal<VUINPTFL>();
+}
+
 TEST_F(AppTest, ViewersShowTheFilesWithinTheirLimits) {
   EXPECT_EQ(InputViewerText(""), "");
   EXPECT_EQ(InputViewerText("AB\n"), "AB");

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -30,6 +33,22 @@ const char* const kProblem =
     "SOIL BOTH STRENGTHS 1\n"
     "120 110 30 0 0 0\n"
     "FINISHED\n";
+
+// A report without the banners' date and time lines, which every section repeats and
+// which change when two runs fall on either side of a second.
+std::string ReportBody(const std::string& path) {
+  const std::string text = support::ReadBytes(path);
+  std::string kept;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find('\n', at);
+    end = end == std::string::npos ? text.size() : end + 1;
+    const std::string line = text.substr(at, end - at);
+    if (line.find("DATE: ") == std::string::npos) kept += line;
+    at = end;
+  }
+  return kept;
+}
 
 }  // namespace
 
@@ -235,22 +254,7 @@ TEST_F(SolveFileTest, WriteInputGivesAFileThatReadsBackToTheSameReport) {
   ASSERT_TRUE(fs::exists(written));
   EXPECT_NE(ReadBytes(written).find("SOIL LEFTSIDE  STRENGTHS   1 "), std::string::npos);
   ASSERT_EQ(Solve({written, PathOf("second.out")}).status, 0);
-  // The reports differ at most in the banners' date and time lines, which every section
-  // repeats and which change when the two runs fall on either side of a second.
-  auto body = [&](const std::string& path) {
-    const std::string text = ReadBytes(path);
-    std::string kept;
-    std::size_t at = 0;
-    while (at < text.size()) {
-      std::size_t end = text.find('\n', at);
-      end = end == std::string::npos ? text.size() : end + 1;
-      const std::string line = text.substr(at, end - at);
-      if (line.find("DATE: ") == std::string::npos) kept += line;
-      at = end;
-    }
-    return kept;
-  };
-  EXPECT_EQ(body(PathOf("first.out")), body(PathOf("second.out")));
+  EXPECT_EQ(ReportBody(PathOf("first.out")), ReportBody(PathOf("second.out")));
 }
 
 TEST_F(SolveFileTest, EveryExampleOpensAndGivesAReport) {
@@ -330,4 +334,122 @@ TEST_F(SolveFileTest, OneFileNamedForTwoPurposesIsAUsageError) {
     EXPECT_FALSE(fs::exists(report));
   }
   EXPECT_EQ(Solve({"--write-input", PathOf("back.dat"), input, report}).status, 0);
+}
+
+namespace {
+
+// Latin-1 text as UTF-16 of either byte order, with its byte-order mark.
+std::string Utf16WithMark(const std::string& latin1, bool littleEndian) {
+  std::string out = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+  for (char c : latin1) out += littleEndian ? std::string{c, '\0'} : std::string{'\0', c};
+  return out;
+}
+
+}  // namespace
+
+// Input files as text editors save them. Each file of the table either reads, and then
+// gives the same report as its CR LF twin, or is refused with the one box that names the
+// cause, whatever the short-file question would be answered, and writes no report. A file
+// of which not a byte is read counts as one that cannot be read (status 2).
+TEST_F(SolveFileTest, InputFilesAsEditorsSaveThem) {
+  // An example with every kind of line, and a heading with a Latin-1 letter.
+  std::string text = ReadBytes(fs::path(QUELDAR_SOURCE_DIR) / "examples" / "cantilever-surcharges-horizontal.dat");
+  ASSERT_EQ(text.find('\r'), std::string::npos);
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, end; at < text.size(); at = end + 1) {
+    end = text.find('\n', at);
+    lines.push_back(text.substr(at, end - at));
+  }
+  const auto lineOf = [&](const std::string& start) {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      if (lines[i].rfind(start, 0) == 0) return i;
+    ADD_FAILURE() << start;
+    return std::size_t{0};
+  };
+  const std::size_t heading = lineOf("'"), wall = lineOf("WALL");
+  lines[heading] += " CAF\xC9";
+  const auto joined = [&](auto ending) {
+    std::string out;
+    for (std::size_t i = 0; i < lines.size(); ++i) out += lines[i] + ending(i);
+    return out;
+  };
+  const std::string crlf = joined([](std::size_t) { return "\r\n"; });
+  const std::string twin = WriteFile("twin.dat", crlf);
+  ASSERT_EQ(Solve({"--write-input", PathOf("twin-written.dat"), twin, PathOf("twin.out")}).status, 0);
+  ASSERT_NE(ReportBody(PathOf("twin.out")).find("CAF\xC9"), std::string::npos);
+
+  std::string withEuro = Utf16WithMark(crlf, true);
+  withEuro.replace(withEuro.find(std::string("\xC9\0", 2)), 2, "\xAC\x20");
+  std::string withNul = crlf;
+  withNul.insert(withNul.find("\r\nWALL") + 6, 1, '\0');
+  const std::string head = "File:  ";  // every refusal names the file first
+  struct Case {
+    const char* name;
+    std::string bytes;  // the file's bytes; a path to read instead when `path` is set
+    std::string path;
+    std::string box;    // "" = reads, with the twin's report
+    int status = 1;     // 2: not a byte of it is read
+  };
+  const std::string line = std::to_string(heading + 1);
+  const Case cases[] = {
+      {"cr.dat", joined([](std::size_t) { return "\r"; }), "", ""},
+      {"mixed.dat", joined([](std::size_t i) { return i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n\r" : "\r"; }), "", ""},
+      {"utf16le.dat", Utf16WithMark(crlf, true), "", ""},
+      {"utf16be.dat", Utf16WithMark(joined([](std::size_t) { return "\r"; }), false), "", ""},
+      {"euro.dat", withEuro, "",
+       "=== INPUT FILE IN UNICODE [48]\n" + head + "@  is saved as UTF-16 LE, and line " + line +
+           "\nholds a character (U+20AC) that an input file cannot hold.\n\n"
+           "Save the file as ANSI (Latin-1) text and open it again.\n\n     Unable to continue.\n===\n"},
+      {"nomark.dat", Utf16WithMark(crlf, true).substr(2), "",
+       "=== INPUT FILE NOT TEXT [48]\n" + head + "@  holds bytes that are not text\n"
+           "in line 1 (the first is character 0, shown here as ?):\n\n" +
+           [&] {
+             std::string shown;
+             for (char c : lines[0].substr(0, 40)) shown += std::string{c, '?'};
+             return shown + " ...";
+           }() +
+           "\n\nSave the file as ANSI (Latin-1) text and open it again.\n\n     Unable to continue.\n===\n"},
+      {"nul.dat", withNul, "",
+       "=== INPUT FILE NOT TEXT [48]\n" + head + "@  holds bytes that are not text\n"
+           "in line " + std::to_string(wall + 1) + " (the first is character 0, shown here as ?):\n\n"
+           "WALL?  12\n\nSave the file as ANSI (Latin-1) text and open it again.\n\n     Unable to continue.\n===\n"},
+      {"huge.dat", crlf + "(" + std::string(16 * 1024 * 1024, 'x') + "\r\n", "",
+       "=== INPUT FILE TOO LONG [48]\n" + head + "@  is longer than 16 MB,\n"
+           "far longer than any input file.\n\n     Unable to continue.\n===\n", 2},
+      {"zero", "", "/dev/zero",
+       "=== NOT AN INPUT FILE [48]\n" + head + "@  is not a regular file (a device or a pipe),\n"
+           "so it is not read as an input file.\n\n     Unable to continue.\n===\n", 2},
+      {"fifo", "", PathOf("fifo"),
+       "=== NOT AN INPUT FILE [48]\n" + head + "@  is not a regular file (a device or a pipe),\n"
+           "so it is not read as an input file.\n\n     Unable to continue.\n===\n", 2},
+  };
+  ASSERT_EQ(::mkfifo(PathOf("fifo").c_str(), 0600), 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string input = c.path.empty() ? WriteFile(c.name, c.bytes) : c.path;
+    const std::string report = PathOf(std::string(c.name) + ".out");
+    if (c.box.empty()) {
+      const std::string written = PathOf(std::string(c.name) + "-written.dat");
+      const RunResult run = Solve({"--write-input", written, input, report});
+      EXPECT_EQ(run.status, 0) << run.output;
+      EXPECT_EQ(ReportBody(report), ReportBody(PathOf("twin.out")));
+      // Written back as CR LF Latin-1, the same bytes as from the twin.
+      EXPECT_EQ(ReadBytes(written), ReadBytes(PathOf("twin-written.dat")));
+      continue;
+    }
+    std::string expected = c.box;
+    expected.replace(expected.find('@'), 1, input);
+    for (const std::vector<std::string>& options : {std::vector<std::string>{}, {"--answer-no"}}) {
+      std::vector<std::string> args = options;
+      args.push_back(input);
+      args.push_back(report);
+      const RunResult run = Solve(args);
+      EXPECT_EQ(run.status, c.status);
+      EXPECT_EQ(run.output, expected);
+      EXPECT_FALSE(fs::exists(report));
+    }
+  }
+  const std::string written = ReadBytes(PathOf("twin-written.dat"));
+  EXPECT_NE(written.find("CAF\xC9 \r\n"), std::string::npos);
+  EXPECT_EQ(std::count(written.begin(), written.end(), '\r'), std::count(written.begin(), written.end(), '\n'));
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include "flow/windows.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -152,6 +154,7 @@ TEST_F(WorkingFiles, OpenFailuresEndInTheOpenFailedState) {
     Answer answer;
   };
   std::string short74(74, ' '), long75(75, ' ');
+  ASSERT_EQ(::mkfifo((dir / "user" / "fifo").c_str(), 0600), 0);
   const Case cases[] = {
       {"cancelled", "", nullptr, Answer::OK},
       {"short file declined", user("short.dat", short74), "INCOMPLETE INPUT FILE!", Answer::No},
@@ -159,6 +162,9 @@ TEST_F(WorkingFiles, OpenFailuresEndInTheOpenFailedState) {
       {"a folder", (dir / "user").string(), "FILE ERROR", Answer::OK},
       {"75 blanks: no question, the reader refuses", user("blank.dat", long75), "INCOMPLETE INPUT FILE!",
        Answer::OK},
+      // Nothing without end is read, and no question is asked first.
+      {"a device", "/dev/zero", "NOT AN INPUT FILE", Answer::OK},
+      {"a FIFO", (dir / "user" / "fifo").string(), "NOT AN INPUT FILE", Answer::OK},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

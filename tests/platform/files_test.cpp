@@ -5,7 +5,9 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include <sys/stat.h>
 
 #include "platform/files.h"
 #include "support/scoped_env.h"
@@ -59,12 +61,12 @@ TEST_F(FilesTest, WritesCrLfLatin1AndCountsLines) {
   EXPECT_EQ(f::FileLen(path("r.txt")), 0);
 }
 
-TEST_F(FilesTest, ReadsLinesEndingInCrLfOrLf) {
-  write(path("in.txt"), std::string("ONE\r\nTWO\nTH\rREE\r\n\r\nLAST\xe9\0X", 26));
+TEST_F(FilesTest, ReadsLinesEndingInCrLfLfOrCr) {
+  write(path("in.txt"), std::string("ONE\r\nTWO\nTH\rREE\r\n\r\n\n\r\rLAST\xe9\0X", 29));
   const int n = f::FreeFile();
   ASSERT_TRUE(f::Open(path("in.txt"), f::Mode::Input, n));
   std::string line;
-  const std::string expected[] = {"ONE", "TWO", "TH\rREE", "", std::string("LAST\xe9\0X", 7)};
+  const std::string expected[] = {"ONE", "TWO", "TH", "REE", "", "", "", "", std::string("LAST\xe9\0X", 7)};
   for (const auto& e : expected) {
     EXPECT_FALSE(f::Eof(n));
     ASSERT_TRUE(f::LineInput(n, line));
@@ -73,6 +75,8 @@ TEST_F(FilesTest, ReadsLinesEndingInCrLfOrLf) {
   EXPECT_TRUE(f::Eof(n));
   EXPECT_FALSE(f::LineInput(n, line));
   EXPECT_EQ(line, "");
+  EXPECT_EQ(f::LinesRead(n), 9);
+  EXPECT_EQ(f::TextFaultOf(n).kind, f::TextFault::Kind::None);
   // Reading an output file, or writing an input file, is refused.
   EXPECT_FALSE(f::PrintLine(n, "X"));
   f::Close(n);
@@ -81,6 +85,116 @@ TEST_F(FilesTest, ReadsLinesEndingInCrLfOrLf) {
   ASSERT_TRUE(f::Open(path("empty.txt"), f::Mode::Input, n));
   EXPECT_TRUE(f::Eof(n));
   EXPECT_FALSE(f::LineInput(n, line));
+}
+
+namespace {
+// The text in UTF-16 of either byte order, each character one code unit.
+std::string Utf16(const std::u16string& text, bool littleEndian) {
+  std::string out;
+  for (char16_t u : text) {
+    const char lo = static_cast<char>(u & 0xFF), hi = static_cast<char>(u >> 8);
+    out += littleEndian ? std::string{lo, hi} : std::string{hi, lo};
+  }
+  return out;
+}
+}  // namespace
+
+// What each byte-order mark makes of a file: the lines read, then how the reading ends.
+TEST_F(FilesTest, ByteOrderMarksChooseTheEncoding) {
+  using Kind = f::TextFault::Kind;
+  const std::u16string text = u"caf\u00e9\r\n\u00ff\rZ\n";
+  const std::u16string wide = u"A\r\nB \u20ac\r\nC\r\n";
+  const std::u16string pair = u"A\n\U0001F600\n";
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> lines;
+    Kind end;
+    f::TextEncoding encoding;
+    long line, character;
+  };
+  const Case cases[] = {
+      {"UTF-8 mark skipped, bytes kept", "\xEF\xBB\xBF" "caf\xC3\xA9\r\n", {"caf\xC3\xA9"}, Kind::None,
+       f::TextEncoding::Latin1, 0, -1},
+      {"no mark", "\xFF\xFD" "A\n", {"\xFF\xFD" "A"}, Kind::None, f::TextEncoding::Latin1, 0, -1},
+      {"UTF-16 LE", "\xFF\xFE" + Utf16(text, true), {"caf\xE9", "\xFF", "Z"}, Kind::None,
+       f::TextEncoding::Utf16LE, 0, -1},
+      {"UTF-16 BE", "\xFE\xFF" + Utf16(text, false), {"caf\xE9", "\xFF", "Z"}, Kind::None,
+       f::TextEncoding::Utf16BE, 0, -1},
+      {"UTF-16 LE, a character past Latin-1", "\xFF\xFE" + Utf16(wide, true), {"A"}, Kind::NotLatin1,
+       f::TextEncoding::Utf16LE, 2, 0x20AC},
+      {"UTF-16 BE, a surrogate pair", "\xFE\xFF" + Utf16(pair, false), {"A"}, Kind::NotLatin1,
+       f::TextEncoding::Utf16BE, 2, 0x1F600},
+      {"UTF-16 LE, half a character at the end", "\xFF\xFE" + Utf16(u"A\r", true) + "B", {"A"},
+       Kind::NotLatin1, f::TextEncoding::Utf16LE, 2, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    write(path("t.txt"), c.bytes);
+    const int n = f::FreeFile();
+    ASSERT_TRUE(f::Open(path("t.txt"), f::Mode::Input, n));
+    std::string line;
+    for (const std::string& e : c.lines) {
+      ASSERT_TRUE(f::LineInput(n, line));
+      EXPECT_EQ(line, e);
+    }
+    EXPECT_FALSE(f::LineInput(n, line));
+    EXPECT_FALSE(f::LineInput(n, line));  // and stays ended
+    const f::TextFault fault = f::TextFaultOf(n);
+    EXPECT_EQ(fault.kind, c.end);
+    EXPECT_EQ(f::EncodingOf(n), c.encoding);
+    if (c.end == Kind::NotLatin1) {
+      EXPECT_EQ(fault.encoding, c.encoding);
+      EXPECT_EQ(fault.line, c.line);
+      EXPECT_EQ(fault.character, c.character);
+    }
+    f::Close(n);
+  }
+  EXPECT_EQ(f::EncodingName(f::TextEncoding::Utf16LE), "UTF-16 LE");
+  EXPECT_EQ(f::EncodingName(f::TextEncoding::Utf16BE), "UTF-16 BE");
+}
+
+// Nothing is read without end: a device or a pipe is never read, and a file is read up
+// to the limit even when it grows while it is read.
+TEST_F(FilesTest, ReadsOnlyRegularFilesAndNoMoreThanTheLimit) {
+  using Kind = f::TextFault::Kind;
+  std::string line;
+  ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+  for (const std::string& p : {std::string("/dev/zero"), path("fifo")}) {
+    SCOPED_TRACE(p);
+    ASSERT_TRUE(f::Open(p, f::Mode::Input, 1));  // a FIFO without a writer opens at once
+    EXPECT_EQ(f::TextFaultOf(1).kind, Kind::NotRegular);
+    EXPECT_FALSE(f::LineInput(1, line));
+    EXPECT_TRUE(f::Eof(1));
+    f::Close(1);
+  }
+
+  write(path("big.txt"), std::string(static_cast<std::size_t>(f::kMaxTextBytes), 'x') + "\n");
+  ASSERT_TRUE(f::Open(path("big.txt"), f::Mode::Input, 1));
+  EXPECT_EQ(f::TextFaultOf(1).kind, Kind::TooLong);  // known from its size, nothing read
+  EXPECT_FALSE(f::LineInput(1, line));
+  f::Close(1);
+
+  write(path("grows.txt"), "A\n");
+  ASSERT_TRUE(f::Open(path("grows.txt"), f::Mode::Input, 1));
+  EXPECT_EQ(f::TextFaultOf(1).kind, Kind::None);
+  std::ofstream(path("grows.txt"), std::ios::binary | std::ios::app)
+      << std::string(static_cast<std::size_t>(f::kMaxTextBytes) - 3, 'y') << "\nZ\n";
+  ASSERT_TRUE(f::LineInput(1, line));
+  EXPECT_EQ(line, "A");
+  ASSERT_TRUE(f::LineInput(1, line));  // its line end is the last byte within the limit
+  EXPECT_EQ(line.size(), static_cast<std::size_t>(f::kMaxTextBytes) - 3);
+  EXPECT_FALSE(f::LineInput(1, line));  // "Z" lies past it
+  EXPECT_EQ(f::TextFaultOf(1).kind, Kind::TooLong);
+}
+
+TEST(TextBytes, ControlCharactersThatNoEditorTypesAreNotText) {
+  EXPECT_EQ(f::FirstNonTextByte("PLAIN\tTEXT \xE9\x80\xFF\x7F\x0B\x0C\x1A\r\n"), std::string::npos);
+  EXPECT_EQ(f::FirstNonTextByte(std::string("AB\0C", 4)), 2u);
+  for (int c = 1; c < 0x20; ++c) {
+    const bool text = c == '\t' || c == '\n' || c == 0x0B || c == 0x0C || c == '\r' || c == 0x1A;
+    EXPECT_EQ(f::IsTextByte(static_cast<char>(c)), text) << c;
+  }
 }
 
 TEST_F(FilesTest, ReadsVeryLongLines) {
