@@ -3045,8 +3045,8 @@ std::optional<double> SweepTrial(const Problem& p, const Side& s, const std::vec
 // parabolas through the neighbouring tips (the ground counting as a tip without force).
 // The sweep tries lines 23, 25, ... degrees from the vertical, the last one 2 degrees short
 // of the steepest sight of the ground from the tip, and keeps the largest active and the
-// smallest positive passive force, stopping once both lie behind it unless the ground
-// carries loads other than a uniform one. Active forces below zero (cohesion holding the
+// smallest positive passive force over every one of them (layered ground and loads give
+// the force several extremes over the angles). Active forces below zero (cohesion holding the
 // wedge up) are kept as they are: the pressures are their differences, cut off at zero.
 //
 // A tip on a layer bottom has two wedges: for the interval above it the slice at the
@@ -3153,7 +3153,7 @@ WedgeForceSet WedgeForces(const Problem& p, const Side& s, const std::vector<dou
         if (!r.passivePast) r.least = *pp;
         anyPassive = true;
       }
-      if (last || (r.activePast && r.passivePast && !s.loadedSurface())) break;
+      if (last) break;
     }
     return r;
   };
