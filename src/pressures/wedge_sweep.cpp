@@ -55,16 +55,16 @@ struct Sweep {
   }
 
   // wallLayer: the layer of the slice at the wall (0: the one the line starts in).
-  Trial Run(double theta, int wallLayer) const;
+  // sa, ca: cos and sin of theta.
+  Trial Run(double theta, double sa, double ca, int wallLayer) const;
 };
 
-Trial Sweep::Run(double theta, int wallLayer) const {
+Trial Sweep::Run(double theta, double sa, double ca, int wallLayer) const {
   Trial t;
   // A line at 90 degrees or more from the vertical falls away from the wall: its slices
   // have no defined weight. A line at 0 or less never leaves the wall.
   if (theta >= kPi / 2 || !(theta > 0)) return t;
-  const double sa = std::cos(theta);  // sin(alpha), alpha from the horizontal
-  const double ca = std::sin(theta);  // cos(alpha)
+  // sa = sin(alpha), ca = cos(alpha), alpha from the horizontal.
   const double m = sa / ca;
 
   // Exit on the ground surface.
@@ -130,8 +130,19 @@ Trial Sweep::Run(double theta, int wallLayer) const {
     int L;
     double ix, iy, ox, oy;  // inner and outer end of its piece of the line
   };
-  std::vector<Slice> slices;
-  slices.reserve(static_cast<std::size_t>(nCross + 2));
+  // At most one slice per stretch between crossings (a crossing per bottom) and the wall
+  // slice; every trial makes one, so it lives on the stack.
+  struct SliceList {
+    Slice at[12];
+    std::size_t n = 0;
+    std::size_t size() const { return n; }
+    bool empty() const { return n == 0; }
+    Slice& back() { return at[n - 1]; }
+    const Slice& front() const { return at[0]; }
+    void push_back(const Slice& s) { at[n++] = s; }
+    const Slice& operator[](std::size_t i) const { return at[i]; }
+  };
+  SliceList slices;
   double ox = xe, oy = ye;
   for (int i = nCross; i >= 0; --i) {
     const double ix = i == 0 ? 0 : cross[i - 1];
@@ -218,6 +229,20 @@ namespace wedge {
 
 namespace {
 
+// The cosine and sine of the whole-degree trial angles below 90 degrees, as each trial
+// would compute them: every tip tries the same ones.
+struct TrialAngles {
+  double cosine[90], sine[90];
+  TrialAngles() {
+    for (int d = 0; d < 90; ++d) {
+      const double theta = static_cast<double>(d) * kDegToRad;
+      cosine[d] = std::cos(theta), sine[d] = std::sin(theta);
+    }
+  }
+  static constexpr std::size_t size() { return 90; }
+};
+const TrialAngles kTrialAngles;
+
 // The search of one tip over every trial angle: the largest active and the smallest
 // passive force, and whether the last trial lay past each of them.
 struct Search {
@@ -235,7 +260,10 @@ Search SearchTip(const Sweep& s, double thetaMax, int wallLayer, double first) {
     degrees += 2.0;
     double theta = degrees * kDegToRad;
     if (theta > thetaMax) theta = thetaMax, lastTrial = true;
-    const Trial t = s.Run(theta, wallLayer);
+    const auto d = static_cast<std::size_t>(degrees);
+    const bool tabled = !lastTrial && degrees >= 0 && d < kTrialAngles.size() && degrees == static_cast<double>(d);
+    const Trial t = tabled ? s.Run(theta, kTrialAngles.cosine[d], kTrialAngles.sine[d], wallLayer)
+                           : s.Run(theta, std::cos(theta), std::sin(theta), wallLayer);
 
     // The sentinel marks a trial without an active force; a force found is never
     // compared with it, as the tension of a strong clay in large force units may lie
