@@ -260,7 +260,7 @@ TEST_F(WedgeDesign, LayerBottomsMeetingFarFromTheWallStopNoDesign) {
 // layers present where they run, and a wall in one sand however it is layered gets the
 // conventional tip with the sweep's coefficients (here and in the walls whose bottoms
 // meet near the tip).
-TEST_F(WedgeDesign, LayerBottomsMeetingNearTheWallStopTheDesign) {
+TEST_F(WedgeDesign, LayerBottomsMeetingNearTheWallStopTheFixedSurfaceNotTheSweep) {
   const struct {
     double drop, slope, fsPassive;
   } sweepCases[] = {{3.3, 0.2, 1.5}, {3, 0.10, 1.7}, {3, 0.12, 1.5}};
