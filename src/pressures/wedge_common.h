@@ -137,13 +137,20 @@ double WallForce(double s, const SliceFactors& f, double D, double W, double C, 
 // point (BuildWedgeGeometry uses kFarDistance).
 void BuildFigures(int side, double far);
 
-// The stretch [from, to] of distances over which the bottom line of layer k is the top
-// of layer k + 1 in the figures: from the wall, or from where a ground lying below it at
-// the wall rises through it, to where it first meets the ground from above (or the far
-// end). A boundary is crossed only there: where the line goes under the ground again
+// The stretch [from, to] of distances over which the bottom line of layer k lies under
+// the ground: from the wall, or from where a ground lying below it at the wall rises
+// through it, to where it first meets the ground from above (or the far end). The fixed
+// surface crosses a boundary only there: where the line goes under the ground again
 // farther out, the figures give that soil to the layer below. from = to = -1 when the
 // line never lies under the ground.
 void BoundaryRun(int side, int k, double& from, double& to);
+
+// The stretch [from, to] over which layer k is present in the figures last built, its
+// bottom line the top of the layers below: as BoundaryRun, against the top of layer k
+// (the ground, or the bottom of a layer above where that is lower) instead of the
+// ground. Beyond `to` the bottom has met the ground or a bottom above it, and layer k is
+// absent however the lines run farther out.
+void LayerRun(int side, int k, double& from, double& to);
 
 // The layer k whose bottom (at the wall) the elevation z lies on, within
 // kSameElevation, when that bottom lies under the ground zs of the side; else 0.

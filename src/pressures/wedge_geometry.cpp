@@ -293,10 +293,13 @@ Point RisingThrough(const WedgeFigure& f, int j, double B, double b) {
   return {x, B + b * x};
 }
 
-// The top of layer L (2 .. last): the bottom line of layer L - 1 until it meets the
-// ground surface, then the ground surface.
+// The top of layer L (2 .. last): the bottom line of layer L - 1 while it lies under the
+// top of layer L - 1, then that top. Layer L - 1 ends where its bottom meets the ground or
+// the bottom of a layer above it, and beyond that point the soil under the top it met is
+// layer L's: a line under the top of layer 1 only, the ground surface, gives the bottom
+// line until it meets the ground, then the ground.
 void BuildLowerTop(int Side, int L) {
-  const WedgeFigure& first = WedgeLayerTop(Side, 1);
+  const WedgeFigure& first = WedgeLayerTop(Side, L - 1);
   const int T = first.Count();
   const double Bp = LayerBottomElev(Side, L - 1);
   const double bp = LayerBottomSlope(Side, L - 1);
@@ -457,10 +460,11 @@ void BuildWaterFigures(int Side, int L) {
 
 }  // namespace
 
-void wedge::BoundaryRun(int side, int k, double& from, double& to) {
-  const WedgeFigure& g = WedgeSurface(side);
-  const double B = LayerBottomElev(side, k);
-  const double b = LayerBottomSlope(side, k);
+namespace {
+
+// Where the line Y = B + b X lies under the polyline g: from the wall, or from where g
+// rises through it, to where it first meets g from above (or g's far end).
+void RunUnder(const WedgeFigure& g, double B, double b, double& from, double& to) {
   from = 0;
   int j = 2;
   if (g.Y(1) < B) {
@@ -486,6 +490,20 @@ void wedge::BoundaryRun(int side, int k, double& from, double& to) {
   to = g.X(g.Count());
 }
 
+// The runs of the side's bottoms, as the figures last built bound the layers.
+platform::Array<double, 2, 11> runFrom, runTo;
+
+}  // namespace
+
+void wedge::BoundaryRun(int side, int k, double& from, double& to) {
+  RunUnder(WedgeSurface(side), LayerBottomElev(side, k), LayerBottomSlope(side, k), from, to);
+}
+
+void wedge::LayerRun(int side, int k, double& from, double& to) {
+  from = runFrom(side, k);
+  to = runTo(side, k);
+}
+
 void BuildWedgeGeometry(int Side) { wedge::BuildFigures(Side, wedge::kFarDistance); }
 
 void wedge::BuildFigures(int Side, double far) {
@@ -493,6 +511,10 @@ void wedge::BuildFigures(int Side, double far) {
     const int nl = NumSoilLayers(Side);
     BuildSurfaceAndFirstTop(Side, far);
     for (int L = 2; L <= nl; ++L) BuildLowerTop(Side, L);
+    for (int k = 1; k <= nl - 1; ++k) {
+      RunUnder(WedgeLayerTop(Side, k), LayerBottomElev(Side, k), LayerBottomSlope(Side, k), runFrom(Side, k),
+               runTo(Side, k));
+    }
     for (int L = 1; L <= nl - 1; ++L) CloseLayer(Side, L);
 
     const bool water = WaterDataType == "E";

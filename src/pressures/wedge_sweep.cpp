@@ -1,6 +1,9 @@
 // Wedge forces by the sweep search: straight failure lines from each grid point at 2
 // degree steps from the vertical; the largest active and the smallest passive force over
-// the trials. A point whose search ends without passing an extreme is marked.
+// every trial up to the limit angle. In layered ground (sloping bottoms, a layer ending
+// against the ground, a weak layer under a strong one) and under loads the force over the
+// angles has several extremes, so no trial is skipped. A point whose extreme lies at the
+// last trial, the limit angle, passed none and is marked.
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -22,12 +25,21 @@ struct Trial {
 
 struct Sweep {
   int side = 1, method = 1, nl = 1;
-  int Lt = 1;     // layer of the tip
   double z = 0;   // tip elevation
   double deltaA = 0, deltaP = 0, Aa = 0, Ap = 0;
   std::vector<Developed> active, passive;  // per layer, index 0 unused
-  std::vector<double> xt;                  // xt[k]: where the top of layer k meets the ground
   std::vector<std::pair<double, double>> runs;  // runs[k]: where bottom k bounds the layers
+
+  // The layer of the point (x, y) under the ground, x > 0: the first whose bottom it lies
+  // on or above where that layer is present, else the last.
+  int LayerAt(double x, double y) const {
+    for (int k = 1; k <= nl - 1; ++k) {
+      const auto& run = runs[static_cast<std::size_t>(k)];
+      if (x < run.first || x > run.second) continue;
+      if (y >= LayerBottomElev(side, k) + LayerBottomSlope(side, k) * x) return k;
+    }
+    return nl;
+  }
 
   // Active and passive force of one slice from the wall, (0, z) to (xe, ye), in layer L,
   // with weight plus surcharge W.
@@ -43,18 +55,16 @@ struct Sweep {
   }
 
   // wallLayer: the layer of the slice at the wall (0: the one the line starts in).
-  Trial Run(double theta, int wallLayer) const;
+  // sa, ca: cos and sin of theta.
+  Trial Run(double theta, double sa, double ca, int wallLayer) const;
 };
 
-bool Same(double a, double b) { return std::fabs(a - b) <= kSamePoint; }
-
-Trial Sweep::Run(double theta, int wallLayer) const {
+Trial Sweep::Run(double theta, double sa, double ca, int wallLayer) const {
   Trial t;
   // A line at 90 degrees or more from the vertical falls away from the wall: its slices
   // have no defined weight. A line at 0 or less never leaves the wall.
   if (theta >= kPi / 2 || !(theta > 0)) return t;
-  const double sa = std::cos(theta);  // sin(alpha), alpha from the horizontal
-  const double ca = std::sin(theta);  // cos(alpha)
+  // sa = sin(alpha), ca = cos(alpha), alpha from the horizontal.
   const double m = sa / ca;
 
   // Exit on the ground surface.
@@ -82,80 +92,73 @@ Trial Sweep::Run(double theta, int wallLayer) const {
   }
   if (!found) return t;  // the line never leaves the ground
 
-  // Layer boundaries the line crosses.
-  int nUp = 0, nDown = 0, tip = 4;
-  if (nl > 1) {
-    for (int k = 1; k <= nl - 1; ++k) {
-      const double Bk = LayerBottomElev(side, k);
-      const double xk = xt[static_cast<std::size_t>(k + 1)];
-      if (Bk == z) {
-        tip = 2;
-        if (Same(xe, xk)) break;
-        if (xe < xk) {
-          tip = 1;
-          break;
-        }
-        tip = 3;
-      } else {
-        // A boundary above the tip is crossed where the line rises through it, one below
-        // the tip where it rises through the line, in either case under the ground, before
-        // the exit. (Where it meets the ground relative to the exit tells the same for a
-        // boundary that lies under the ground at the wall; this also holds for one that
-        // lies above the ground at the wall and passes below it farther out.)
-        const double bk = LayerBottomSlope(side, k);
-        const bool rising = Bk > z ? m > bk : m < bk;
-        if (!rising) continue;
-        const double xc = (Bk - z) / (m - bk);
-        if (!(xc > kSamePoint && xc < xe - kSamePoint)) continue;
-        const auto& run = runs[static_cast<std::size_t>(k)];
-        if (!(xc >= run.first - kSamePoint && xc <= run.second + kSamePoint)) continue;
-        if (Bk > z) {
-          ++nUp;
-        } else {
-          ++nDown;
-        }
-      }
+  // Where the line passes from one layer into another: through a layer bottom, under
+  // the ground, before the exit, within the stretch where that bottom bounds its layer.
+  // Beyond that stretch the layer is absent (its bottom has met the ground or a bottom
+  // above it), and the bottom line divides nothing. A bottom through the tip is not
+  // crossed: the line leaves the tip above it, under it, or along it.
+  int tipBoundary = 0;
+  double cross[11];
+  int nCross = 0;
+  for (int k = 1; k <= nl - 1; ++k) {
+    const double Bk = LayerBottomElev(side, k);
+    if (Bk == z) {
+      tipBoundary = k;
+      continue;
     }
+    // A boundary above the tip is crossed where the line rises through it, one below the
+    // tip where it rises through the line.
+    const double bk = LayerBottomSlope(side, k);
+    const bool rising = Bk > z ? m > bk : m < bk;
+    if (!rising) continue;
+    const double xc = (Bk - z) / (m - bk);
+    if (!(xc > kSamePoint && xc < xe - kSamePoint)) continue;
+    const auto& run = runs[static_cast<std::size_t>(k)];
+    if (!(xc >= run.first - kSamePoint && xc <= run.second + kSamePoint)) continue;
+    cross[nCross++] = xc;
   }
+  for (int i = 1; i < nCross; ++i) {
+    for (int j = i; j > 0 && cross[j] < cross[j - 1]; --j) std::swap(cross[j], cross[j - 1]);
+  }
+  // A line running along the bottom through its tip is weighed with both layers.
+  const bool along = tipBoundary != 0 && m == LayerBottomSlope(side, tipBoundary);
 
-  // The slices from the exit inward, the last one at the wall.
+  // The slices from the exit inward, the last one at the wall: one for each stretch of
+  // the line between crossings, in the layer that lies there (stretches in the same
+  // layer are one slice).
   struct Slice {
     int L;
     double ix, iy, ox, oy;  // inner and outer end of its piece of the line
   };
-  std::vector<Slice> slices;
-  if (nUp + nDown == 0) {
-    const int L = tip == 3 ? Lt + 1 : Lt;
-    if (L > nl) return t;
-    slices.push_back({L, 0, z, xe, ye});
-  } else {
-    int first, last;
-    if (nUp > 0) {
-      first = Lt - nUp, last = Lt;
+  // At most one slice per stretch between crossings (a crossing per bottom) and the wall
+  // slice; every trial makes one, so it lives on the stack.
+  struct SliceList {
+    Slice at[12];
+    std::size_t n = 0;
+    std::size_t size() const { return n; }
+    bool empty() const { return n == 0; }
+    Slice& back() { return at[n - 1]; }
+    const Slice& front() const { return at[0]; }
+    void push_back(const Slice& s) { at[n++] = s; }
+    const Slice& operator[](std::size_t i) const { return at[i]; }
+  };
+  SliceList slices;
+  double ox = xe, oy = ye;
+  for (int i = nCross; i >= 0; --i) {
+    const double ix = i == 0 ? 0 : cross[i - 1];
+    const double iy = i == 0 ? z : m * ix + z;
+    const double xm = (ix + ox) / 2;
+    const int L = LayerAt(xm, m * xm + z);
+    if (!slices.empty() && slices.back().L == L) {
+      slices.back().ix = ix, slices.back().iy = iy;
     } else {
-      first = tip == 3 ? Lt + 1 : Lt;
-      last = first + nDown;
-    }
-    double ox = xe, oy = ye;  // outer end of the slice
-    for (int i = first; i <= last; ++i) {
-      const int L = nDown == 0 ? i : first + last - i;
-      if (L < 1 || L > nl) return Trial{};
-      double ix = 0, iy = z;  // inner end
-      if (i != last) {
-        const int b = nDown == 0 ? L : L - 1;
-        if (b < 1 || b > nl - 1) return Trial{};
-        const double Bc = LayerBottomElev(side, b), bc = LayerBottomSlope(side, b);
-        if (m == bc) return Trial{};  // never crosses a boundary of its own slope
-        ix = (Bc - z) / (m - bc);
-        iy = m * ix + z;
-      }
       slices.push_back({L, ix, iy, ox, oy});
-      ox = ix, oy = iy;
     }
+    ox = ix, oy = iy;
   }
   // The wall slice in the layer asked for: one of no size where the line leaves it at
   // once (a line running along the tip's boundary is weighed with both layers instead).
-  if (wallLayer != 0 && slices.back().L != wallLayer && tip != 2) {
+  if (wallLayer != 0 && slices.back().L != wallLayer && !along) {
     slices.push_back({wallLayer, 0, z, 0, z});
   }
 
@@ -164,9 +167,9 @@ Trial Sweep::Run(double theta, int wallLayer) const {
     const double W = SliceLoad(z, m, side, method, 0, z, xe, ye, sl.L);
     const double len = std::sqrt(xe * xe + (ye - z) * (ye - z));
     OneSlice(sl.L, W, len, sa, ca, t.Pa, t.Pp);
-    if (tip == 2 && Lt + 1 <= nl) {
+    if (along && tipBoundary + 1 <= nl) {
       double Pa2, Pp2;
-      OneSlice(Lt + 1, W, len, sa, ca, Pa2, Pp2);
+      OneSlice(tipBoundary + 1, W, len, sa, ca, Pa2, Pp2);
       if (t.Pa == kNoActive || (Pa2 != kNoActive && Pa2 > t.Pa)) t.Pa = Pa2;
       t.Pp = MinOf(t.Pp, Pp2);
     }
@@ -226,7 +229,21 @@ namespace wedge {
 
 namespace {
 
-// The search of one tip over the trial angles: the largest active and the smallest
+// The cosine and sine of the whole-degree trial angles below 90 degrees, as each trial
+// would compute them: every tip tries the same ones.
+struct TrialAngles {
+  double cosine[90], sine[90];
+  TrialAngles() {
+    for (int d = 0; d < 90; ++d) {
+      const double theta = static_cast<double>(d) * kDegToRad;
+      cosine[d] = std::cos(theta), sine[d] = std::sin(theta);
+    }
+  }
+  static constexpr std::size_t size() { return 90; }
+};
+const TrialAngles kTrialAngles;
+
+// The search of one tip over every trial angle: the largest active and the smallest
 // passive force, and whether the last trial lay past each of them.
 struct Search {
   double Amax = kNoActive, Pmin = 0;
@@ -234,7 +251,7 @@ struct Search {
   bool activePast = false, passivePast = false;
 };
 
-Search SearchTip(const Sweep& s, double thetaMax, int wallLayer, bool everyTrial, double first) {
+Search SearchTip(const Sweep& s, double thetaMax, int wallLayer, double first) {
   Search r;
   bool anyPassive = false;
   double degrees = first - 2;
@@ -243,7 +260,10 @@ Search SearchTip(const Sweep& s, double thetaMax, int wallLayer, bool everyTrial
     degrees += 2.0;
     double theta = degrees * kDegToRad;
     if (theta > thetaMax) theta = thetaMax, lastTrial = true;
-    const Trial t = s.Run(theta, wallLayer);
+    const auto d = static_cast<std::size_t>(degrees);
+    const bool tabled = !lastTrial && degrees >= 0 && d < kTrialAngles.size() && degrees == static_cast<double>(d);
+    const Trial t = tabled ? s.Run(theta, kTrialAngles.cosine[d], kTrialAngles.sine[d], wallLayer)
+                           : s.Run(theta, std::cos(theta), std::sin(theta), wallLayer);
 
     // The sentinel marks a trial without an active force; a force found is never
     // compared with it, as the tension of a strong clay in large force units may lie
@@ -269,7 +289,6 @@ Search SearchTip(const Sweep& s, double thetaMax, int wallLayer, bool everyTrial
         r.passivePast = true;
       }
     }
-    if (r.activePast && r.passivePast && !everyTrial) break;
   }
   return r;
 }
@@ -332,18 +351,15 @@ void SweepForces(int Side, int Method, ForceExtras* extras) {
   s.side = Side, s.method = Method, s.nl = NumSoilLayers(Side);
   s.active.resize(static_cast<std::size_t>(s.nl + 1));
   s.passive.resize(static_cast<std::size_t>(s.nl + 1));
-  s.xt.assign(static_cast<std::size_t>(s.nl + 2), 0.0);
   s.runs.assign(static_cast<std::size_t>(s.nl + 1), {0.0, 0.0});
   for (int k = 1; k <= s.nl - 1; ++k) {
-    BoundaryRun(Side, k, s.runs[static_cast<std::size_t>(k)].first, s.runs[static_cast<std::size_t>(k)].second);
+    LayerRun(Side, k, s.runs[static_cast<std::size_t>(k)].first, s.runs[static_cast<std::size_t>(k)].second);
   }
   for (int L = 1; L <= s.nl; ++L) {
     s.active[static_cast<std::size_t>(L)] = DevelopedStrength(Side, L, FSActiveUsed(Side, L, Method));
     s.passive[static_cast<std::size_t>(L)] = DevelopedStrength(Side, L, FSPassiveUsed(Side, L, Method));
-    if (L >= 2) s.xt[static_cast<std::size_t>(L)] = WedgeLayerTopX(Side, L, 2);
   }
   const WedgeFigure& g = WedgeSurface(Side);
-  const bool everyTrial = NumNonUniformLoads(Side) != 0;
   // The trials start at 23 degrees from the vertical, or, where a large developed
   // friction angle (a small trial factor of safety) puts the steepest active line
   // (45 degrees - phi / 2) nearer the vertical, 2 degrees or more short of it.
@@ -370,7 +386,6 @@ void SweepForces(int Side, int Method, ForceExtras* extras) {
     while (s.nl > 1 && Lt < s.nl && z < LayerBottomElev(Side, Lt)) ++Lt;
     wall.Add(Side, Lt, Method, GridElev(p - 1) - GridElev(p));
     s.z = z;
-    s.Lt = Lt;
     s.deltaA = wall.Ia / (zs - GridElev(p));
     s.deltaP = wall.Ip / (zs - GridElev(p));
     s.Aa = wall.Aa;
@@ -385,8 +400,8 @@ void SweepForces(int Side, int Method, ForceExtras* extras) {
     Search r, below;
     const bool twoLayers = boundary != 0 && Lt < s.nl;
     const bool fits = TipFits([&] {
-      r = SearchTip(s, thetaMax, boundary != 0 ? Lt : 0, everyTrial, first);
-      if (twoLayers) below = SearchTip(s, thetaMax, Lt + 1, everyTrial, first);
+      r = SearchTip(s, thetaMax, boundary != 0 ? Lt : 0, first);
+      if (twoLayers) below = SearchTip(s, thetaMax, Lt + 1, first);
     }, misfit);
     if (!fits) {
       NoteMisfit(Side, GridElev(last), misfit);
@@ -403,7 +418,7 @@ void SweepForces(int Side, int Method, ForceExtras* extras) {
       ex.activeBelow[i] = !below.anyActive ? WedgeActiveForce(p, Side) : below.Amax * std::cos(s.deltaA);
       ex.passiveBelow[i] = below.Pmin == 0 ? WedgePassiveForce(p, Side) : below.Pmin * std::cos(s.deltaP);
     }
-    if ((r.activePast && r.passivePast && !everyTrial) || p == N) continue;
+    if ((r.activePast && r.passivePast) || p == N) continue;
     if (!r.activePast) {
       WedgeMarkActive(Side, p) = "*";
       WedgeNoSolution(Method, Side) = 1;

@@ -3045,8 +3045,8 @@ std::optional<double> SweepTrial(const Problem& p, const Side& s, const std::vec
 // parabolas through the neighbouring tips (the ground counting as a tip without force).
 // The sweep tries lines 23, 25, ... degrees from the vertical, the last one 2 degrees short
 // of the steepest sight of the ground from the tip, and keeps the largest active and the
-// smallest positive passive force, stopping once both lie behind it unless the ground
-// carries loads other than a uniform one. Active forces below zero (cohesion holding the
+// smallest positive passive force over every one of them (layered ground and loads give
+// the force several extremes over the angles). Active forces below zero (cohesion holding the
 // wedge up) are kept as they are: the pressures are their differences, cut off at zero.
 //
 // A tip on a layer bottom has two wedges: for the interval above it the slice at the
@@ -3153,7 +3153,7 @@ WedgeForceSet WedgeForces(const Problem& p, const Side& s, const std::vector<dou
         if (!r.passivePast) r.least = *pp;
         anyPassive = true;
       }
-      if (last || (r.activePast && r.passivePast && !s.loadedSurface())) break;
+      if (last) break;
     }
     return r;
   };
@@ -4218,6 +4218,73 @@ TEST_F(EngineeringChecks, WedgeAnalysesDownToSmallFactorsOfSafety) {
       ASSERT_EQ(fs.size(), 2u) << Tail(run.report);
       EXPECT_NEAR(fs[0], free, 0.02);
       EXPECT_NEAR(fs[1], fixed, 0.02);
+    }
+  }
+}
+
+// A stronger soil never needs a longer cantilever: raising one layer's friction angle by
+// 2 degrees never puts the design tip deeper by more than 0.1 ft, by either wedge method,
+// in layered ground whose layers end against the ground or against another layer's bottom
+// (behind and in front), and never turns a wall that designs into one that does not. No
+// wall friction in front (the fixed surface's passive line is not the least resistance
+// with it: the README's limit).
+TEST_F(EngineeringChecks, RaisingAFrictionAngleNeverLengthensACantilever) {
+  struct Wall {
+    const char* what;
+    std::vector<Layer> right, left;
+    double rightSlope = 0;  // the ground behind rising at this angle (degrees)
+  };
+  auto sand = [](double phi, double unit, double bottom = 0, double slope = 0, double delta = 0) {
+    Layer l{unit + 8, unit, phi, 0, bottom};
+    l.delta = delta;
+    l.bottomSlope = slope;
+    return l;
+  };
+  const Wall walls[] = {
+      {"front sand rising to the ground over a stronger sand",
+       {sand(30, 110, 2, 0, 10), sand(32, 115)},
+       {sand(32.5, 110, -5, 0.2), sand(34.5, 120)}},
+      {"a sand behind rising to the ground over a weak layer",
+       {sand(38, 115, 4, 0.12, 12), sand(22, 105)},
+       {sand(30, 115)}},
+      {"front bottoms crossing: a falling bottom meeting a level one",
+       {sand(31, 112)},
+       {sand(28, 110, -2, -0.099), sand(25, 105, -6, 0), sand(35, 122)}},
+      {"a weak layer ending against the ground in front, a sloping ground behind",
+       {sand(32, 115, 3, -0.05, 8), sand(29, 110)},
+       {sand(24, 108, -3, 0.35), sand(33, 118)},
+       8},
+  };
+  for (const Wall& w : walls) {
+    for (const Wedge wedge : {Wedge::Fixed, Wedge::Sweep}) {
+      const std::string method = wedge == Wedge::Fixed ? "F" : "S";
+      SCOPED_TRACE(std::string(w.what) + ", wedge " + method);
+      std::string said;
+      auto design = [&](const Problem& p, int n) {
+        const SolveRun run = Solve("stronger-" + method + std::to_string(n), InputFile(p), "--wedge " + method);
+        const auto tips = SummaryValues(run.report, "WALL BOTTOM ELEV. (FT)");
+        said = InputFile(p) + run.output;
+        return run.status == 0 && tips.size() == 1 ? std::optional<double>(tips[0]) : std::nullopt;
+      };
+      Problem p = UniformSand(10, 1.0, 1.5);
+      p.title = std::string("STRONGER SOIL, WEDGE ") + method;
+      p.wedge = wedge;
+      p.right.layers = w.right;
+      p.left.layers = w.left;
+      p.right.slope = w.rightSlope;
+      const auto base = design(p, 0);
+      ASSERT_TRUE(base.has_value()) << said;
+      int n = 1;
+      for (Side* s : {&p.right, &p.left}) {
+        for (Layer& l : s->layers) {
+          SCOPED_TRACE(testing::Message() << (s == &p.right ? "behind" : "in front") << ", phi " << l.phi << " + 2");
+          l.phi += 2;
+          const auto stronger = design(p, n++);
+          l.phi -= 2;
+          ASSERT_TRUE(stronger.has_value()) << said;
+          EXPECT_GE(*stronger, *base - 0.1) << said;
+        }
+      }
     }
   }
 }

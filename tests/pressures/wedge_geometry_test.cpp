@@ -37,6 +37,26 @@ TEST_F(WedgeGeometryTest, LayerPinchingOutAndItsWaterLine) {
   ExpectFigure(WedgeWaterLine(1, 2), {{0, 5}, {30, 5}, {40, 0}, {200040, 0}}, "water 2");
 }
 
+// A falling bottom that meets the next layer's level bottom 40 ft out ends the middle
+// layer there; beyond, the layer below lies under the falling bottom, not under the level
+// one (which would give the soil between them to both). The stretch over which each
+// layer is present ends where its bottom meets its top.
+TEST_F(WedgeGeometryTest, BottomsThatCrossEndTheLayerBetweenThem) {
+  Surface(1, {{0, 10}, {10, 10}});
+  Layers(1, {{6, -0.1}, {2, 0}});
+  BuildWedgeGeometry(1);
+  ExpectFigure(WedgeLayerTop(1, 1), {{0, 10}, {10, 10}, {200010, 10}, {200010, -19995}, {0, 6}}, "layer 1");
+  ExpectFigure(WedgeLayerTop(1, 2), {{0, 6}, {40, 2}, {0, 2}}, "layer 2");
+  ExpectFigure(WedgeLayerTop(1, 3), {{0, 2}, {40, 2}, {200010, -19995}}, "layer 3");
+  double from = 0, to = 0;
+  wedge::LayerRun(1, 1, from, to);
+  EXPECT_EQ(from, 0);
+  EXPECT_NEAR(to, 200010, 1e-6);
+  wedge::LayerRun(1, 2, from, to);
+  EXPECT_EQ(from, 0);
+  EXPECT_NEAR(to, 40, 1e-9);
+}
+
 TEST_F(WedgeGeometryTest, WaterCrossingTheFarEdgeVertically) {
   Surface(1, {{0, 10}, {10, 10}});
   Layers(1, {{0, 0}});

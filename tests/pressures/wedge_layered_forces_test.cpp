@@ -108,8 +108,8 @@ TEST_F(WedgeLayeredForcesTest, SlicedLinesCarryTheWholeWedge) {
           wantP = WedgeWeight(g, zm, g.Exit(zm, std::tan(ap))) * std::tan(ap + phi);
           gotA = WedgeMidpointForce(q, 1), gotP = WedgeMidpointForce(q, 2);
         } else {
-          // The sweep's trials from 23 degrees by 2 to its limit, and its tracking of the
-          // largest active and the smallest passive force.
+          // The sweep's trials from 23 degrees by 2 to its limit, every one of them, and its
+          // tracking of the largest active and the smallest passive force.
           const double z = top - H;
           double limit = -1e300;
           for (std::size_t j = 1; j < g.surface.size(); ++j) {
@@ -120,7 +120,7 @@ TEST_F(WedgeLayeredForcesTest, SlicedLinesCarryTheWholeWedge) {
                                       std::atan((g.surface.back().second - z) / (g.surface.back().first + 200000)));
           limit -= 0.0349065850398866;
           double deg = 21, amax = -100000, pmin = 0;
-          bool any = false, aPast = false, pPast = false, last = false;
+          bool any = false, last = false;
           while (!last) {
             deg += 2.0;
             double th = deg * kDeg;
@@ -128,19 +128,8 @@ TEST_F(WedgeLayeredForcesTest, SlicedLinesCarryTheWholeWedge) {
             const double alpha = 3.14159265358979 / 2 - th, m = std::cos(th) / std::sin(th);
             const double w = WedgeWeight(g, z, g.Exit(z, m));
             const double pa = w * std::tan(alpha - phi), pp = w * std::tan(alpha + phi);
-            if (!(pa > amax)) {
-              aPast = true;
-            } else {
-              amax = pa, aPast = false;
-            }
-            if (!(pp < 0.0001)) {
-              if (!any || !(pp > pmin)) {
-                pmin = pp, any = true, pPast = false;
-              } else {
-                pPast = true;
-              }
-            }
-            if (aPast && pPast) break;
+            if (pa > amax) amax = pa;
+            if (!(pp < 0.0001) && (!any || !(pp > pmin))) pmin = pp, any = true;
           }
           wantA = amax, wantP = pmin;
           gotA = WedgeActiveForce(PointAt(z), 1), gotP = WedgePassiveForce(PointAt(z), 1);

@@ -170,10 +170,11 @@ RankineSand WedgeSand(const char* method, double fsPassive) {
 // design above them: by either search the wall gets the tip of the conventional method
 // with the search's own coefficients. Where the bottoms meet 167 ft from the wall only
 // the far points' wedges would reach there, and no line is drawn from them; where they
-// meet 42 ft away, the points from 24 ft below the dredge line down (by the fixed
-// surface: the first tip halfway between points whose passive line, at 34.5 degrees,
-// crosses layer 2's bottom beyond the meeting point) are not computed, and the soil
-// pressure table ends above them.
+// meet 42 ft away, the fixed surface does not compute the points from 24 ft below the
+// dredge line down (the first tip halfway between points whose passive line, at 34.5
+// degrees, crosses layer 2's bottom beyond the meeting point), and the soil pressure
+// table ends above them. The sweep's lines pass there through the layers that are there
+// (layer 2 is absent beyond the meeting), and every point is computed.
 TEST_F(WedgeDesign, LayerBottomsMeetingFarFromTheWallStopNoDesign) {
   struct Case {
     bool deep;
@@ -207,8 +208,9 @@ TEST_F(WedgeDesign, LayerBottomsMeetingFarFromTheWallStopNoDesign) {
       const double computedTo = WedgePressuresComputedTo();
       if (std::string(method) == "F") {
         EXPECT_EQ(computedTo, c.lastComputed);
+      } else {
+        EXPECT_TRUE(std::isinf(computedTo));
       }
-      EXPECT_EQ(std::isinf(computedTo), std::isinf(c.lastComputed));
       WriteSoilPressureReport();
       RunDesign();
       ASSERT_EQ(AbortRun, 0);
@@ -252,11 +254,34 @@ TEST_F(WedgeDesign, LayerBottomsMeetingFarFromTheWallStopNoDesign) {
   }
 }
 
-// Where the bottoms meet 16.5 ft from the wall, wedges from tips between the zero point and
-// the design tip do not fit: the design needs pressures that were not computed, and the
-// run ends with the wedge's box.
-TEST_F(WedgeDesign, LayerBottomsMeetingNearTheWallStopTheDesign) {
-  for (const char* method : {"F", "S"}) {
+// Where the bottoms meet 16.5 ft from the wall, the fixed surface's wedges from tips
+// between the zero point and the design tip do not fit: the design needs pressures that
+// were not computed, and the run ends with the wedge's box. The sweep's lines cross the
+// layers present where they run, and a wall in one sand however it is layered gets the
+// conventional tip with the sweep's coefficients (here and in the walls whose bottoms
+// meet near the tip).
+TEST_F(WedgeDesign, LayerBottomsMeetingNearTheWallStopTheFixedSurfaceNotTheSweep) {
+  const struct {
+    double drop, slope, fsPassive;
+  } sweepCases[] = {{3.3, 0.2, 1.5}, {3, 0.10, 1.7}, {3, 0.12, 1.5}};
+  for (const auto& c : sweepCases) {
+    SCOPED_TRACE(testing::Message() << "S at " << c.fsPassive << ", drop " << c.drop << ", slope " << c.slope);
+    services.boxes.clearShown();
+    services.boxes.answerTheRest();
+    AbortRun = 0;
+    Problem(true, c.fsPassive);
+    LayersMeeting(false, c.drop, c.slope);
+    PrepareSolution();
+    PressureMethod(1) = PressureMethod(2) = "S";
+    ComputeInitialPressures();
+    ASSERT_EQ(AbortRun, 0);
+    EXPECT_TRUE(std::isinf(WedgePressuresComputedTo()));
+    RunDesign();
+    ASSERT_EQ(AbortRun, 0);
+    EXPECT_TRUE(services.boxes.boxes().empty());
+    EXPECT_NEAR(TipElev(1), closed_forms::ConventionalCantilever(WedgeSand("S", c.fsPassive)).tip, 0.01);
+  }
+  for (const char* method : {"F"}) {
     SCOPED_TRACE(method);
     services.boxes.clearShown();
     services.boxes.expect("INVALID WEDGE GEOMETRY", platform::Answer::OK);
@@ -296,9 +321,10 @@ TEST_F(WedgeDesign, LayerBottomsMeetingNearTheWallStopTheDesign) {
 // computed carried on, not the soil's; here they are made numbers no sum can use, so that
 // a trial tip among them ends the design. Where the bottoms meet so that the last point
 // computed lies less than a foot below the design tip, the search that used to step one
-// point past the first too-deep trial finds the conventional tip without going there, by
-// either wedge search and whatever the passive factor; where the conventional tip lies
-// below that point, no tip above it balances and the wedge's box ends the design.
+// point past the first too-deep trial finds the conventional tip without going there,
+// whatever the passive factor; where the conventional tip lies below that point, no tip
+// above it balances and the wedge's box ends the design. (By the fixed surface: the
+// sweep's wedges fit these soils, above.)
 TEST_F(WedgeDesign, TrialTipsStayAboveTheLastPointTheWedgesWereComputedTo) {
   const struct {
     double drop, slope;
@@ -307,7 +333,7 @@ TEST_F(WedgeDesign, TrialTipsStayAboveTheLastPointTheWedgesWereComputedTo) {
     bool designs;
   } cases[] = {
       {4, 0.15, "F", 1.3, true}, {4, 0.15, "F", 1.5, true}, {4, 0.15, "F", 1.8, true},
-      {3, 0.10, "S", 1.7, true}, {3, 0.12, "F", 1.5, false}, {3, 0.12, "S", 1.5, false},
+      {3, 0.12, "F", 1.5, false},
   };
   // The pressure pass does not write every point a case spoiled.
   auto clearNetPressures = [] {
@@ -347,12 +373,11 @@ TEST_F(WedgeDesign, TrialTipsStayAboveTheLastPointTheWedgesWereComputedTo) {
   clearNetPressures();
 }
 
-// A short cantilever with automatic seepage, by the sweep search: the first pass's seepage
-// leaves the wedges computed only down to 0.2 ft, above every tip that balances there;
-// the next passes' seepage follows the tip found below it, and the figures with it. The
-// tip the passes settle on lies above the point its own pass computed to, and between
-// the tips of the weaker factor's trend and the stronger factor's refusal, where every
-// balancing tip lies below that point.
+// A short cantilever with automatic seepage, by the sweep search: the first layer's bottom
+// falls to meet the second's level bottom 72 ft out, and the second layer is absent
+// beyond. The sweep's lines once ran into it there, and the wedges were computed only
+// down to 0.2 ft in the first pass; they cross the layers present, and at every factor
+// the passes settle on a tip the wedges were computed to, deeper as the factor grows.
 TEST_F(WedgeDesign, SeepagePassesSearchPastThePointTheFirstPassComputedTo) {
   const std::string problem =
       "'SHORT WALL PROBLEM\n"
@@ -387,11 +412,6 @@ TEST_F(WedgeDesign, SeepagePassesSearchPastThePointTheFirstPassComputedTo) {
     ComputeInitialPressures();
     ASSERT_EQ(AbortRun, 0);
     RunDesign();
-    if (std::string(fs) == "1.20") {
-      ASSERT_EQ(services.boxes.boxes().size(), 1u);
-      EXPECT_EQ(services.boxes.boxes()[0].title, "INVALID WEDGE GEOMETRY");
-      continue;
-    }
     ASSERT_EQ(AbortRun, 0) << services.boxes.boxes().back().text;
     EXPECT_GT(TipElev(1), WedgePressuresComputedTo());
     EXPECT_LT(TipElev(1), previousTip);
