@@ -51,6 +51,7 @@ class WedgeCohesionBoundTest : public WedgeTest {
     for (int p = 1; p <= NumGridPoints; ++p) d.tip.push_back(GridElev(p));
     ComputeWedgePressures(1, 1);
     EXPECT_EQ(AbortRun, 0);
+    EXPECT_EQ(support::WedgeForcesNotCarried(1), "");
     for (int p = 1; p <= NumGridPoints; ++p) {
       d.z.push_back(GridElev(p));
       d.below.push_back(ActivePressure(1, p, 1));

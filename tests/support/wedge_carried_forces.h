@@ -6,8 +6,8 @@
 // passive. The only additions the diagrams may make are the active cut-off at zero (which
 // only adds load) and the passive floor at the effective vertical stress: a passive force
 // above the wedge's is a breach only where it is also above the force of that floor,
-// computed here from the layers at the wall, the water level and the uniform load (where
-// seepage changes the water's weight, the passive bound is taken without the floor).
+// computed here from the layers at the wall, the water level, the seepage gradient of the
+// method and the uniform load.
 #pragma once
 
 #include <algorithm>
@@ -37,8 +37,9 @@ inline double PrintedForceAbove(int side, bool passive, double e) {
 }
 
 // The force of the effective vertical stress from the side's ground at the wall down to
-// e: moist weight above the water, submerged below it, the uniform load on top.
-inline double FloorForceAbove(int side, double e) {
+// e: moist weight above the water, submerged below it (the water lighter by the seepage
+// gradient where the flow runs up in front, heavier behind), the uniform load on top.
+inline double FloorForceAbove(int side, double e, int method = 1) {
   const double zs = SurfaceElev(side, 1);
   const double q = NumUniformLoads(side) != 0 ? UniformLoad(side) : 0;
   double f = 0, sv = q, z = zs;
@@ -49,7 +50,11 @@ inline double FloorForceAbove(int side, double e) {
     const double mid = (z + next) / 2;
     while (L < NumSoilLayers(side) && mid < LayerBottomElev(side, L)) ++L;
     const bool wet = WaterDataType == "E" && mid < WaterElev(side);
-    const double g = wet ? LayerSatUnitWeight(side, L) - WaterUnitWeight : LayerMoistUnitWeight(side, L);
+    double water = WaterUnitWeight;
+    if (wet && !SeepageOption.empty() && (side == 2 || mid < SeepageElev) && mid > SeepageBottomElev(method)) {
+      water *= 1 - (side == 1 ? 1 : -1) * SeepageGradient(method);
+    }
+    const double g = wet ? LayerSatUnitWeight(side, L) - water : LayerMoistUnitWeight(side, L);
     const double sv2 = sv + g * (z - next);
     f += (sv + sv2) / 2 * (z - next);
     sv = sv2, z = next;
@@ -63,7 +68,6 @@ inline std::string WedgeForcesNotCarried(int side, double unit = 1) {
   std::ostringstream out;
   const auto& tips = WedgeCarriedTips(side);
   if (tips.empty()) return "no tips recorded for side " + std::to_string(side);
-  const bool floorKnown = SeepageOption.empty();
   for (const WedgeTipForces& t : tips) {
     const double active = std::max(t.activeAbove, t.activeBelow);
     const double fa = PrintedForceAbove(side, false, t.elev);
@@ -76,8 +80,7 @@ inline std::string WedgeForcesNotCarried(int side, double unit = 1) {
     if (t.passiveBelow > 0) passive = std::min(passive, t.passiveBelow);
     if (!(passive > 0)) continue;
     const double fp = PrintedForceAbove(side, true, t.elev);
-    double allowed = passive;
-    if (floorKnown) allowed = std::max(allowed, FloorForceAbove(side, t.elev));
+    const double allowed = std::max(passive, FloorForceAbove(side, t.elev));
     if (fp > allowed + 0.02 * std::fabs(allowed) + 50 * unit) {
       out << "side " << side << " tip " << t.elev << ": passive " << fp << " > wedge " << passive << "\n";
     }
