@@ -16,28 +16,42 @@ namespace {
 
 using namespace wedge;
 
-void SurfaceValues(int Side, int Method, int p0, int Ls) {
+double SurfaceSlope(int Side) {
+  return std::atan((WedgeSurfaceY(Side, 2) - WedgeSurfaceY(Side, 1)) / WedgeSurfaceX(Side, 2));
+}
+
+// Coulomb's active pressure at the surface of the soil Ls with the cohesion c.
+double SurfaceActive(int Side, int Method, int Ls, double c) {
   const double fsa = FSActiveUsed(Side, Ls, Method);
-  const double fsp = FSPassiveUsed(Side, Ls, Method);
-  if (!(fsa > 0) || !(fsp > 0)) FailFactorOfSafety();
-  const double beta =
-      std::atan((WedgeSurfaceY(Side, 2) - WedgeSurfaceY(Side, 1)) / WedgeSurfaceX(Side, 2));
+  if (!(fsa > 0)) FailFactorOfSafety();
+  const double beta = SurfaceSlope(Side);
   // Wall friction is taken as given here: unlike phi and c it is not reduced.
   const double delta = LayerWallFriction(Side, Ls) * kDegToRad;
   const double phi = LayerPhi(Side, Ls) * kDegToRad;
-  const double c = LayerCohesion(Side, Ls);
   // A uniform load that is not given carries nothing, whatever an earlier problem left.
   const double q = NumUniformLoads(Side) != 0 ? UniformLoad(Side) : 0;
-
   const double phiA = std::atan(std::tan(phi) / fsa);
   double betaA = beta;
   if (beta > 0 && beta > phiA) betaA = phiA;
   const double rA = std::sqrt(std::sin(delta + phiA) * std::sin(phiA - betaA) /
                               (std::cos(betaA) * std::cos(delta)));
   const double Ka = std::pow(std::cos(phiA) / (1 + rA), 2) / std::cos(delta);
-  double active = Ka * q - 2 * c / fsa * std::sqrt(Ka);
-  if (active < 0) active = 0;
-  ActivePressure(Side, p0, 1) = active;
+  const double active = Ka * q - 2 * c / fsa * std::sqrt(Ka);
+  return active < 0 ? 0 : active;
+}
+
+void SurfaceValues(int Side, int Method, int p0, int Ls) {
+  const double fsa = FSActiveUsed(Side, Ls, Method);
+  const double fsp = FSPassiveUsed(Side, Ls, Method);
+  if (!(fsa > 0) || !(fsp > 0)) FailFactorOfSafety();
+  const double beta = SurfaceSlope(Side);
+  // Wall friction is taken as given here: unlike phi and c it is not reduced.
+  const double delta = LayerWallFriction(Side, Ls) * kDegToRad;
+  const double phi = LayerPhi(Side, Ls) * kDegToRad;
+  const double c = LayerCohesion(Side, Ls);
+  // A uniform load that is not given carries nothing, whatever an earlier problem left.
+  const double q = NumUniformLoads(Side) != 0 ? UniformLoad(Side) : 0;
+  ActivePressure(Side, p0, 1) = SurfaceActive(Side, Method, Ls, c);
 
   const double phiP = std::atan(std::tan(phi) / fsp);
   double betaP = beta;
@@ -162,6 +176,46 @@ bool CanLoseCohesion(int Side) {
   return false;
 }
 
+// The values of a diagram at its nodes, just above (up) and just below (down) each, from
+// the mean pressures m of the intervals between them (h long): linear between the means
+// on either side of a node; at a layer bottom, and at the last point, each side carries
+// on the means of its own layer (the line through the two nearest, or the one mean).
+void PointValues(const std::vector<Node>& nodes, const std::vector<double>& h, const std::vector<double>& m,
+                 std::vector<double>& up, std::vector<double>& down) {
+  const std::size_t n = nodes.size();
+  up.assign(n, 0.0);
+  down.assign(n, 0.0);
+  // The means of two intervals carried on to the point at the end of the second (from
+  // the middle of the interval i, past the one of j).
+  auto carried = [&](std::size_t i, std::size_t j) { return m[j] + (m[j] - m[i]) * h[j] / (h[i] + h[j]); };
+  for (std::size_t j = 1; j < n; ++j) {
+    const bool lastPoint = j + 1 == n;
+    if (!lastPoint && !nodes[j].boundary) {
+      up[j] = down[j] = (h[j] * m[j - 1] + h[j - 1] * m[j]) / (h[j] + h[j - 1]);
+      continue;
+    }
+    const bool twoAbove = j >= 2 && !nodes[j - 1].boundary;
+    up[j] = down[j] = twoAbove ? carried(j - 2, j - 1) : m[j - 1];
+    if (!lastPoint) {
+      const bool twoBelow = j + 2 < n && !nodes[j + 1].boundary;
+      down[j] = twoBelow ? m[j] - (m[j + 1] - m[j]) * h[j] / (h[j] + h[j + 1]) : m[j];
+    }
+  }
+}
+
+// The force of max(0, a straight line from a to b) over the length h: a piece of an
+// active diagram after its cut-off.
+double CutOffForce(double a, double b, double h) {
+  if (a >= 0 && b >= 0) return (a + b) / 2 * h;
+  if (a <= 0 && b <= 0) return 0;
+  const double top = std::fmax(a, b);
+  return top * top / (std::fabs(a) + std::fabs(b)) * h / 2;
+}
+
+// What the comparison of a diagram's force with a wedge force leaves alone: the grid's
+// own smoothing of the forces, a part in a hundred, and a small force of the side's soil.
+double Slack(double force, double unit) { return 0.01 * std::fabs(force) + unit; }
+
 // The active forces of the same side without any cohesion or adhesion, at the grid
 // points: what the soil's weight and loads alone put on the wall. Cohesion only helps a
 // wall, so the side's active pressures keep within them (CarryActiveForces).
@@ -213,24 +267,40 @@ CohesionlessForces ForcesWithoutCohesion(int Side, int Method) {
 }
 
 // The active force above each tip that the same side without cohesion and adhesion puts
-// on the wall, as its diagram carries it (NaN where it has none: no active trial, or
-// below where its wedges fit). Its diagram carries each tip's larger force at a layer
-// bottom, and where the wedges of the layer below give less, the difference on below.
-std::vector<double> CohesionlessRunningForces(const CohesionlessForces& c, const std::vector<Node>& nodes) {
-  std::vector<double> u(nodes.size(), std::numeric_limits<double>::quiet_NaN());
+// on the wall (NaN where it has none: no active trial, or below where its wedges fit):
+// its printed diagram's, made as the side's own is, from its surface value, its means
+// and its cut-off at zero, carrying its own wedge forces.
+std::vector<double> CohesionlessRunningForces(const CohesionlessForces& c, const std::vector<Node>& nodes,
+                                              double surface, double unit) {
+  const std::size_t n = nodes.size();
+  std::vector<double> u(n, std::numeric_limits<double>::quiet_NaN());
   const ForceExtras& ex = c.extras;
   auto at = [](int p) { return static_cast<std::size_t>(p); };
-  double beyond = 0;
-  for (std::size_t j = 1; j < nodes.size(); ++j) {
+  auto force = [&](int p) { return ex.noActive[at(p)] != 0 ? 0.0 : c.active[at(p)]; };
+  std::vector<double> fUp(n, 0.0), fDown(n, 0.0), h(n - 1), m(n - 1);
+  for (std::size_t j = 1; j < n; ++j) {
+    const Node& nd = nodes[j];
+    fUp[j] = force(nd.first);
+    fDown[j] = ex.onBoundary[at(nd.last)] != 0 ? (ex.noActive[at(nd.last)] != 0 ? 0.0 : ex.activeBelow[at(nd.last)])
+                                                : force(nd.last);
+  }
+  for (std::size_t j = 0; j + 1 < n; ++j) {
+    h[j] = nodes[j].z - nodes[j + 1].z;
+    m[j] = (fUp[j + 1] - fDown[j]) / h[j];
+  }
+  std::vector<double> up, down;
+  PointValues(nodes, h, m, up, down);
+  double above = 0;
+  for (std::size_t j = 1; j < n; ++j) {
     const Node& nd = nodes[j];
     if (nd.z < c.computedTo - kSameElevation) break;
+    double part = CutOffForce(j == 1 ? surface : down[j - 1], up[j], h[j - 1]);
+    const double own = std::fmax(fUp[j], fDown[j]);
+    if (above + part < own - Slack(own, unit)) part = own - above;
+    above += part;
     bool active = true;
     for (int p = nd.first; p <= nd.last; ++p) active = active && ex.noActive[at(p)] == 0;
-    if (!active) continue;
-    const double up = c.active[at(nd.first)];
-    const double down = ex.onBoundary[at(nd.last)] != 0 ? ex.activeBelow[at(nd.last)] : c.active[at(nd.last)];
-    u[j] = std::fmax(up, down) + beyond;
-    beyond += std::fmax(0.0, up - down);
+    if (active) u[j] = above;
   }
   return u;
 }
@@ -257,10 +327,6 @@ void Reshape(int Side, bool passive, int i, int j, F f) {
     if (p < j) Value(Side, passive, p, 1) = f(Value(Side, passive, p, 1), p);
   }
 }
-
-// What the comparison of a diagram's force with a wedge force leaves alone: the grid's
-// own smoothing of the forces, a part in a hundred, and a small force of the side's soil.
-double Slack(double force, double unit) { return 0.01 * std::fabs(force) + unit; }
 
 // The grid points of the nodes once the cut-off has inserted its own between them.
 void Relocate(std::vector<Node>& nodes, int p0) {
@@ -324,8 +390,9 @@ void CarryActiveForces(int Side, const std::vector<Node>& nodes, const std::vect
 // tip is at most the tip's passive wedge force (at a layer bottom the smaller of the
 // two). Resistance above that is taken out of the interval above the tip, down to the
 // floor of the effective vertical stress, and from the intervals above it where that
-// one reaches the floor. A force of 0 or less is a failed passive wedge, as the sweep
-// takes a trial's (no passive trial, or a fixed surface past the pole of its
+// one reaches the floor (so that a weak layer's wedges below a strong one bound every
+// deeper tip, not only the first). A force of 0 or less is a failed passive wedge, as the
+// sweep takes a trial's (no passive trial, or a fixed surface past the pole of its
 // equilibrium, where the force leaps from very large to negative): it bounds nothing.
 void CarryPassiveForces(int Side, const std::vector<Node>& nodes, const std::vector<double>& sv, double unit) {
   auto floorAt = [&](int p) { return sv[static_cast<std::size_t>(p)]; };
@@ -339,15 +406,24 @@ void CarryPassiveForces(int Side, const std::vector<Node>& nodes, const std::vec
     }
     return f;
   };
+  // The force of the floor itself from grid point i down to grid point j.
+  auto floorIn = [&](int i, int j) {
+    double f = 0;
+    for (int p = i; p < j; ++p) f += (floorAt(p) + floorAt(p + 1)) / 2 * (GridElev(p) - GridElev(p + 1));
+    return f;
+  };
   std::vector<double> part(nodes.size(), 0.0);
-  double above = 0;
+  double above = 0, floorAbove = 0;
   for (std::size_t j = 1; j < nodes.size(); ++j) {
     const Node& nd = nodes[j];
     part[j] = Between(Side, true, nodes[j - 1].last, nd.first);
+    floorAbove += floorIn(nodes[j - 1].last, nd.first);
     double want = nd.fpUp > 0 ? nd.fpUp : nd.fpDown;
     if (nd.fpDown > 0) want = std::fmin(want, nd.fpDown);
     double excess = above + part[j] - want;
-    if (nd.checked && want > 0 && excess > Slack(want, unit)) {
+    // A wedge that resists less than the effective vertical stress does bounds nothing
+    // the floor does not already: the floor is what the diagram carries there.
+    if (nd.checked && want > floorAbove && excess > Slack(want, unit)) {
       for (std::size_t i = j; i >= 1 && excess > 0; --i) {
         const int top = nodes[i - 1].last, bottom = nodes[i].first;
         const double spare = spareIn(top, bottom);
@@ -362,6 +438,7 @@ void CarryPassiveForces(int Side, const std::vector<Node>& nodes, const std::vec
       }
     }
     above += part[j] + Between(Side, true, nd.first, nd.last);
+    floorAbove += floorIn(nd.first, nd.last);
   }
 }
 
@@ -422,38 +499,18 @@ void SidePressures(int Side, int Method) {
     a[j] = (nodes[j + 1].faUp - nodes[j].faDown) / h[j];
     b[j] = (nodes[j + 1].fpUp - nodes[j].fpDown) / h[j];
   }
-  // The means of two intervals carried on to the point at the end of the second (from
-  // the middle of the interval i, past the one of j).
-  auto carried = [&](const std::vector<double>& m, std::size_t i, std::size_t j) {
-    return m[j] + (m[j] - m[i]) * h[j] / (h[i] + h[j]);
-  };
+  std::vector<double> aUp, aDown, bUp, bDown;
+  PointValues(nodes, h, a, aUp, aDown);
+  PointValues(nodes, h, b, bUp, bDown);
   for (std::size_t j = 1; j < n; ++j) {
-    double aUp, aDown, bUp, bDown;
-    const bool lastPoint = j + 1 == n;
-    if (!lastPoint && !nodes[j].boundary) {
-      // Linear between the means of the intervals on either side.
-      aUp = aDown = (h[j] * a[j - 1] + h[j - 1] * a[j]) / (h[j] + h[j - 1]);
-      bUp = bDown = (h[j] * b[j - 1] + h[j - 1] * b[j]) / (h[j] + h[j - 1]);
-    } else {
-      // A layer bottom or the last point: each side from the means of its own layer.
-      const bool twoAbove = j >= 2 && !nodes[j - 1].boundary;
-      aUp = twoAbove ? carried(a, j - 2, j - 1) : a[j - 1];
-      bUp = twoAbove ? carried(b, j - 2, j - 1) : b[j - 1];
-      aDown = aUp, bDown = bUp;
-      if (!lastPoint) {
-        const bool twoBelow = j + 2 < n && !nodes[j + 1].boundary;
-        aDown = twoBelow ? a[j] - (a[j + 1] - a[j]) * h[j] / (h[j] + h[j + 1]) : a[j];
-        bDown = twoBelow ? b[j] - (b[j + 1] - b[j]) * h[j] / (h[j] + h[j + 1]) : b[j];
-      }
-    }
     const Node& nd = nodes[j];
     for (int p = nd.first; p <= nd.last; ++p) {
       const bool top = p == nd.first;
-      ActivePressure(Side, p, 2) = top ? aUp : aDown;
-      PassivePressure(Side, p, 2) = top ? bUp : bDown;
+      ActivePressure(Side, p, 2) = top ? aUp[j] : aDown[j];
+      PassivePressure(Side, p, 2) = top ? bUp[j] : bDown[j];
       // Just below the last point belongs to no segment; nothing stale is left there.
-      ActivePressure(Side, p, 1) = p == N ? 0 : aDown;
-      PassivePressure(Side, p, 1) = p == N ? 0 : bDown;
+      ActivePressure(Side, p, 1) = p == N ? 0 : aDown[j];
+      PassivePressure(Side, p, 1) = p == N ? 0 : bDown[j];
     }
   }
   // The surface point's fellows within a hair carry its values below it.
@@ -464,16 +521,20 @@ void SidePressures(int Side, int Method) {
     }
   }
 
-  // On the grid's own points, before the cut-off inserts its own.
-  const std::vector<double> twin = bound.on ? CohesionlessRunningForces(bound, nodes) : std::vector<double>{};
-  if (!CutOffActive(Side, p0)) return;
-  Relocate(nodes, p0);
   // A small force of the side's own soil (about 25 lb per ft in common soils), so that
   // the same wall in other force units is judged alike.
   double unit = 0;
   for (int L = 1; L <= NumSoilLayers(Side); ++L) {
     unit = std::fmax(unit, 0.2 * std::fmax(LayerMoistUnitWeight(Side, L), LayerSatUnitWeight(Side, L)));
   }
+  // On the grid's own points, before the cut-off inserts its own.
+  std::vector<double> twin;
+  if (bound.on) {
+    const double surface = NumUniformLoads(Side) != 0 ? SurfaceActive(Side, Method, Ls, 0) : 0;
+    twin = CohesionlessRunningForces(bound, nodes, surface, unit);
+  }
+  if (!CutOffActive(Side, p0)) return;
+  Relocate(nodes, p0);
   CarryActiveForces(Side, nodes, twin, unit);
   const std::vector<double> sv = EffectiveVerticalStress(Side, Method, p0);
   PassiveFloor(Side, p0, sv);

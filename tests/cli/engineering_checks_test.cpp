@@ -3222,7 +3222,8 @@ double SurfacePressure(const Side& s, double fs, bool active) {
 // The printed diagrams carry the wedge forces: integrated from the ground to each point,
 // the active diagram (cut off at zero) gives at least the point's active wedge force and
 // the passive diagram at most its passive one, at a layer bottom the larger active and
-// the smaller positive passive force of the wedges of the two layers. Within a part in a
+// the smaller positive passive force of the wedges of the two layers, where it is no less
+// than the force of the effective vertical stress (the floor). Within a part in a
 // hundred and a fifth of a cubic foot of the side's heaviest soil a diagram is left; past
 // it, an active shortfall is added evenly over the interval above the point, and a
 // passive excess is taken out of that interval's part above the effective vertical
@@ -3256,14 +3257,16 @@ void CarryWedgeForces(const Problem& p, const Side& s, const WedgeForceSet& f, W
   auto sv = [&](std::size_t k) { return EffectiveStress(p, s, right, s.surface - d.depth[k]); };
   std::vector<double> part(n, 0.0), spare(n, 0.0);
   above = 0;
+  double floorAbove = 0;
   for (std::size_t k = 1; k + 1 < n; ++k) {
     const double h = d.depth[k] - d.depth[k - 1];
+    floorAbove += (sv(k - 1) + sv(k)) / 2 * h;
     part[k - 1] = (d.passive[k - 1] + d.passiveAbove[k]) / 2 * h;
     spare[k - 1] = (std::max(d.passive[k - 1] - sv(k - 1), 0.0) + std::max(d.passiveAbove[k] - sv(k), 0.0)) / 2 * h;
     double want = f.passive[k] > 0 ? f.passive[k] : f.passiveBelow[k];
     if (f.passiveBelow[k] > 0) want = std::min(want, f.passiveBelow[k]);
     double excess = above + part[k - 1] - want;
-    if (want > 0 && excess > slack(want)) {
+    if (want > floorAbove && excess > slack(want)) {
       for (std::size_t i = k; i-- > 0 && excess > 0;) {
         const double left = spare[i] * (1 - d.passiveShare[i]);
         if (!(left > 0)) continue;

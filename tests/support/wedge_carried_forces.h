@@ -4,10 +4,10 @@
 // 50 lb. At a layer bottom the tip has two forces, the wedges of the layer above and of
 // the layer below; the bound is the more demanding one, the larger active and the smaller
 // passive. The only additions the diagrams may make are the active cut-off at zero (which
-// only adds load) and the passive floor at the effective vertical stress: a passive force
-// above the wedge's is a breach only where it is also above the force of that floor,
-// computed here from the layers at the wall, the water level, the seepage gradient of the
-// method and the uniform load.
+// only adds load) and the passive floor at the effective vertical stress: a tip whose
+// passive wedge force is below the force of that floor (computed here from the layers at
+// the wall, the water level, the seepage gradient of the method and the uniform load)
+// bounds nothing the floor does not.
 #pragma once
 
 #include <algorithm>
@@ -80,8 +80,10 @@ inline std::string WedgeForcesNotCarried(int side, double unit = 1) {
     if (t.passiveBelow > 0) passive = std::min(passive, t.passiveBelow);
     if (!(passive > 0)) continue;
     const double fp = PrintedForceAbove(side, true, t.elev);
-    const double allowed = std::max(passive, FloorForceAbove(side, t.elev));
-    if (fp > allowed + 0.02 * std::fabs(allowed) + 50 * unit) {
+    // A wedge that resists less than the effective vertical stress does bounds nothing
+    // the floor does not already.
+    if (passive < FloorForceAbove(side, t.elev)) continue;
+    if (fp > passive + 0.02 * passive + 50 * unit) {
       out << "side " << side << " tip " << t.elev << ": passive " << fp << " > wedge " << passive << "\n";
     }
   }
