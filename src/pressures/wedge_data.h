@@ -80,3 +80,14 @@ inline platform::Array<double, 301, 2> WedgePassiveForce;
 // Fixed surface: (q, 1) active and (q, 2) passive force for a tip halfway between grid
 // points q and q + 1.
 inline platform::Array<double, 301, 2> WedgeMidpointForce;
+
+// The tips a side's printed pressures must carry, from the surface down to the last grid
+// point above the far points and where its wedges fit, as the last wedge pressures of the
+// side found them: the forces for the interval above and below each tip (at a layer
+// bottom, the wedges of the layer below give the second; elsewhere both are the tip's
+// own). An active force of a tip without any active trial is 0; a passive force of 0 or
+// less is a failed passive wedge. Kept for the checks of the diagrams against them.
+struct WedgeTipForces {
+  double elev, activeAbove, activeBelow, passiveAbove, passiveBelow;
+};
+inline platform::Array<std::vector<WedgeTipForces>, 2> WedgeCarriedTips;

@@ -16,28 +16,42 @@ namespace {
 
 using namespace wedge;
 
-void SurfaceValues(int Side, int Method, int p0, int Ls) {
+double SurfaceSlope(int Side) {
+  return std::atan((WedgeSurfaceY(Side, 2) - WedgeSurfaceY(Side, 1)) / WedgeSurfaceX(Side, 2));
+}
+
+// Coulomb's active pressure at the surface of the soil Ls with the cohesion c.
+double SurfaceActive(int Side, int Method, int Ls, double c) {
   const double fsa = FSActiveUsed(Side, Ls, Method);
-  const double fsp = FSPassiveUsed(Side, Ls, Method);
-  if (!(fsa > 0) || !(fsp > 0)) FailFactorOfSafety();
-  const double beta =
-      std::atan((WedgeSurfaceY(Side, 2) - WedgeSurfaceY(Side, 1)) / WedgeSurfaceX(Side, 2));
+  if (!(fsa > 0)) FailFactorOfSafety();
+  const double beta = SurfaceSlope(Side);
   // Wall friction is taken as given here: unlike phi and c it is not reduced.
   const double delta = LayerWallFriction(Side, Ls) * kDegToRad;
   const double phi = LayerPhi(Side, Ls) * kDegToRad;
-  const double c = LayerCohesion(Side, Ls);
   // A uniform load that is not given carries nothing, whatever an earlier problem left.
   const double q = NumUniformLoads(Side) != 0 ? UniformLoad(Side) : 0;
-
   const double phiA = std::atan(std::tan(phi) / fsa);
   double betaA = beta;
   if (beta > 0 && beta > phiA) betaA = phiA;
   const double rA = std::sqrt(std::sin(delta + phiA) * std::sin(phiA - betaA) /
                               (std::cos(betaA) * std::cos(delta)));
   const double Ka = std::pow(std::cos(phiA) / (1 + rA), 2) / std::cos(delta);
-  double active = Ka * q - 2 * c / fsa * std::sqrt(Ka);
-  if (active < 0) active = 0;
-  ActivePressure(Side, p0, 1) = active;
+  const double active = Ka * q - 2 * c / fsa * std::sqrt(Ka);
+  return active < 0 ? 0 : active;
+}
+
+void SurfaceValues(int Side, int Method, int p0, int Ls) {
+  const double fsa = FSActiveUsed(Side, Ls, Method);
+  const double fsp = FSPassiveUsed(Side, Ls, Method);
+  if (!(fsa > 0) || !(fsp > 0)) FailFactorOfSafety();
+  const double beta = SurfaceSlope(Side);
+  // Wall friction is taken as given here: unlike phi and c it is not reduced.
+  const double delta = LayerWallFriction(Side, Ls) * kDegToRad;
+  const double phi = LayerPhi(Side, Ls) * kDegToRad;
+  const double c = LayerCohesion(Side, Ls);
+  // A uniform load that is not given carries nothing, whatever an earlier problem left.
+  const double q = NumUniformLoads(Side) != 0 ? UniformLoad(Side) : 0;
+  ActivePressure(Side, p0, 1) = SurfaceActive(Side, Method, Ls, c);
 
   const double phiP = std::atan(std::tan(phi) / fsp);
   double betaP = beta;
@@ -85,10 +99,14 @@ bool CutOffActive(int Side, int p0) {
   return true;
 }
 
-void PassiveFloor(int Side, int Method, int p0) {
+// The effective vertical stress at each grid point below the surface point (index by
+// point; 0 above it), uniform load included: the passive diagram's floor.
+std::vector<double> EffectiveVerticalStress(int Side, int Method, int p0) {
   const int nl = NumSoilLayers(Side);
   const double s = 3 - 2 * Side;
+  std::vector<double> out(static_cast<std::size_t>(NumGridPoints + 1), 0.0);
   double sv = NumUniformLoads(Side) != 0 ? UniformLoad(Side) : 0;
+  out[static_cast<std::size_t>(p0)] = sv;
   int L = 1;
   for (int i = p0 + 1; i <= NumGridPoints; ++i) {
     const double z = GridElev(i);
@@ -104,19 +122,31 @@ void PassiveFloor(int Side, int Method, int p0) {
       g = LayerSatUnitWeight(Side, L) - u;
     }
     sv = sv + (GridElev(i - 1) - z) * g;
+    out[static_cast<std::size_t>(i)] = sv;
+  }
+  return out;
+}
+
+void PassiveFloor(int Side, int p0, const std::vector<double>& sv) {
+  for (int i = p0 + 1; i <= NumGridPoints; ++i) {
     for (int k = 1; k <= 2; ++k) {
-      if (!(PassivePressure(Side, i, k) > sv)) PassivePressure(Side, i, k) = sv;
+      const double f = sv[static_cast<std::size_t>(i)];
+      if (!(PassivePressure(Side, i, k) > f)) PassivePressure(Side, i, k) = f;
     }
   }
 }
 
 // A point of the pressure diagram: grid points within a hair of each other are one,
 // their force that of the first for the interval above and of the last for the interval
-// below (at a layer bottom, the wedges of the layer below).
+// below (at a layer bottom, the wedges of the layer below). `checked` marks a tip whose
+// forces the diagram must carry: below the surface, above the far points, and where the
+// side's wedges fit.
 struct Node {
   int first, last;
   bool boundary;
   double z, faUp, faDown, fpUp, fpDown;
+  double zLast = 0;
+  bool checked = false;
 };
 
 // Forces by the side's own wedge search.
@@ -146,9 +176,49 @@ bool CanLoseCohesion(int Side) {
   return false;
 }
 
+// The values of a diagram at its nodes, just above (up) and just below (down) each, from
+// the mean pressures m of the intervals between them (h long): linear between the means
+// on either side of a node; at a layer bottom, and at the last point, each side carries
+// on the means of its own layer (the line through the two nearest, or the one mean).
+void PointValues(const std::vector<Node>& nodes, const std::vector<double>& h, const std::vector<double>& m,
+                 std::vector<double>& up, std::vector<double>& down) {
+  const std::size_t n = nodes.size();
+  up.assign(n, 0.0);
+  down.assign(n, 0.0);
+  // The means of two intervals carried on to the point at the end of the second (from
+  // the middle of the interval i, past the one of j).
+  auto carried = [&](std::size_t i, std::size_t j) { return m[j] + (m[j] - m[i]) * h[j] / (h[i] + h[j]); };
+  for (std::size_t j = 1; j < n; ++j) {
+    const bool lastPoint = j + 1 == n;
+    if (!lastPoint && !nodes[j].boundary) {
+      up[j] = down[j] = (h[j] * m[j - 1] + h[j - 1] * m[j]) / (h[j] + h[j - 1]);
+      continue;
+    }
+    const bool twoAbove = j >= 2 && !nodes[j - 1].boundary;
+    up[j] = down[j] = twoAbove ? carried(j - 2, j - 1) : m[j - 1];
+    if (!lastPoint) {
+      const bool twoBelow = j + 2 < n && !nodes[j + 1].boundary;
+      down[j] = twoBelow ? m[j] - (m[j + 1] - m[j]) * h[j] / (h[j] + h[j + 1]) : m[j];
+    }
+  }
+}
+
+// The force of max(0, a straight line from a to b) over the length h: a piece of an
+// active diagram after its cut-off.
+double CutOffForce(double a, double b, double h) {
+  if (a >= 0 && b >= 0) return (a + b) / 2 * h;
+  if (a <= 0 && b <= 0) return 0;
+  const double top = std::fmax(a, b);
+  return top * top / (std::fabs(a) + std::fabs(b)) * h / 2;
+}
+
+// What the comparison of a diagram's force with a wedge force leaves alone: the grid's
+// own smoothing of the forces, a part in a hundred, and a small force of the side's soil.
+double Slack(double force, double unit) { return 0.01 * std::fabs(force) + unit; }
+
 // The active forces of the same side without any cohesion or adhesion, at the grid
 // points: what the soil's weight and loads alone put on the wall. Cohesion only helps a
-// wall, so the side's active pressures keep within them (KeepWithinCohesionless).
+// wall, so the side's active pressures keep within them (CarryActiveForces).
 struct CohesionlessForces {
   bool on = false;
   std::vector<double> active;
@@ -196,57 +266,179 @@ CohesionlessForces ForcesWithoutCohesion(int Side, int Method) {
   return c;
 }
 
-// Cohesion only helps a wall. A negative wedge force is cohesion to spare, not load:
-// where a deeper wedge no longer has cohesion that a shallower one had (its line passes
-// under a cohesive layer that ends against the ground), differencing the forces as found
-// would turn the cohesion lost into pressure. So each interval's mean active pressure is
-// held to that of the same soil without cohesion and adhesion. The hold never takes load
-// the wedges need: the force of the means above a point stays at least the point's own
-// active wedge force. An interval where the cohesionless search found no active trial,
-// or below where its wedges fit, is left as found; a search that ran to its last trial
-// without passing an extreme still gives the largest force of every trial it made, as the
-// side's own search does. (The passive side needs no hold: cohesion adds resistance to
-// every trial line, so its passive wedge forces, which the passive means add up to, are
-// never below those without it.)
-// Marks in `held` the intervals whose mean it changed.
-void KeepWithinCohesionless(const CohesionlessForces& c, const std::vector<Node>& nodes, const std::vector<double>& h,
-                            const std::vector<double>& b, std::vector<double>& a, std::vector<char>& held) {
+// The active force above each tip that the same side without cohesion and adhesion puts
+// on the wall (NaN where it has none: no active trial, or below where its wedges fit):
+// its printed diagram's, made as the side's own is, from its surface value, its means
+// and its cut-off at zero, carrying its own wedge forces.
+std::vector<double> CohesionlessRunningForces(const CohesionlessForces& c, const std::vector<Node>& nodes,
+                                              double surface, double unit) {
+  const std::size_t n = nodes.size();
+  std::vector<double> u(n, std::numeric_limits<double>::quiet_NaN());
   const ForceExtras& ex = c.extras;
   auto at = [](int p) { return static_cast<std::size_t>(p); };
-  // The cohesionless forces of a node, for the interval above it (up) and below it.
-  auto up = [&](const Node& nd) { return c.active[at(nd.first)]; };
-  auto down = [&](const Node& nd) {
-    const std::size_t e = at(nd.last);
-    return ex.onBoundary[e] != 0 ? (ex.noActive[e] != 0 ? 0.0 : ex.activeBelow[e]) : c.active[e];
-  };
-  auto anyActive = [&](const Node& nd) {
-    for (int p = nd.first; p <= nd.last; ++p) {
-      if (ex.noActive[at(p)] != 0) return false;
-    }
-    return true;
-  };
-  double above = 0;  // the force the means put on the wall above the interval
-  for (std::size_t j = 0; j + 1 < nodes.size(); ++j) {
-    const Node& top = nodes[j];
-    const Node& bottom = nodes[j + 1];
-    if (bottom.z < c.computedTo - kSameElevation) break;
-    const bool surface = j == 0;
-    if (anyActive(bottom) && (surface || anyActive(top))) {
-      const double a0 = (up(bottom) - (surface ? 0.0 : down(top))) / h[j];
-      // What the searches' own steps leave between the two (a different best line among
-      // trials 2 degrees apart) is no cohesion lost: a difference counts from a
-      // two-hundredth of the interval's pressures on.
-      const double slack = 0.005 * std::fmax(std::fmax(std::fabs(a[j]), std::fabs(a0)), std::fabs(b[j]));
-      // Down to a0, but never below what brings the force above the bottom node to its
-      // own wedge force.
-      const double needed = (bottom.faUp - above) / h[j];
-      const double kept = std::fmax(std::fmax(a0, 0.0), needed);
-      if (kept < a[j] - slack) {
-        a[j] = kept;
-        held[j] = 1;
+  auto force = [&](int p) { return ex.noActive[at(p)] != 0 ? 0.0 : c.active[at(p)]; };
+  std::vector<double> fUp(n, 0.0), fDown(n, 0.0), h(n - 1), m(n - 1);
+  for (std::size_t j = 1; j < n; ++j) {
+    const Node& nd = nodes[j];
+    fUp[j] = force(nd.first);
+    fDown[j] = ex.onBoundary[at(nd.last)] != 0 ? (ex.noActive[at(nd.last)] != 0 ? 0.0 : ex.activeBelow[at(nd.last)])
+                                                : force(nd.last);
+  }
+  for (std::size_t j = 0; j + 1 < n; ++j) {
+    h[j] = nodes[j].z - nodes[j + 1].z;
+    m[j] = (fUp[j + 1] - fDown[j]) / h[j];
+  }
+  std::vector<double> up, down;
+  PointValues(nodes, h, m, up, down);
+  double above = 0;
+  for (std::size_t j = 1; j < n; ++j) {
+    const Node& nd = nodes[j];
+    if (nd.z < c.computedTo - kSameElevation) break;
+    double part = CutOffForce(j == 1 ? surface : down[j - 1], up[j], h[j - 1]);
+    const double own = std::fmax(fUp[j], fDown[j]);
+    if (above + part < own - Slack(own, unit)) part = own - above;
+    above += part;
+    bool active = true;
+    for (int p = nd.first; p <= nd.last; ++p) active = active && ex.noActive[at(p)] == 0;
+    if (active) u[j] = above;
+  }
+  return u;
+}
+
+// A value of one of a side's diagrams just below (k = 1) or just above (k = 2) a point.
+double& Value(int Side, bool passive, int p, int k) {
+  return passive ? PassivePressure(Side, p, k) : ActivePressure(Side, p, k);
+}
+
+// The force of a diagram from grid point i down to grid point j.
+double Between(int Side, bool passive, int i, int j) {
+  double f = 0;
+  for (int p = i; p < j; ++p) {
+    f += (Value(Side, passive, p, 1) + Value(Side, passive, p + 1, 2)) / 2 * (GridElev(p) - GridElev(p + 1));
+  }
+  return f;
+}
+
+// Each value of a diagram from grid point i down to grid point j becomes f(value, point).
+template <class F>
+void Reshape(int Side, bool passive, int i, int j, F f) {
+  for (int p = i; p <= j; ++p) {
+    if (p > i) Value(Side, passive, p, 2) = f(Value(Side, passive, p, 2), p);
+    if (p < j) Value(Side, passive, p, 1) = f(Value(Side, passive, p, 1), p);
+  }
+}
+
+// The grid points of the nodes once the cut-off has inserted its own between them.
+void Relocate(std::vector<Node>& nodes, int p0) {
+  int p = p0;
+  for (Node& nd : nodes) {
+    while (p < NumGridPoints && GridElev(p) != nd.z) ++p;
+    nd.first = p;
+    while (p < NumGridPoints && GridElev(p) != nd.zLast) ++p;
+    nd.last = p;
+  }
+}
+
+// The printed active diagram carries the wedges' load: its force above each tip is at
+// least the tip's active wedge force (at a layer bottom the larger of the two, since the
+// means below start from the wedges of the layer below). Rebuilding point values from
+// interval means does not keep each interval's force where the means jump or bend, and
+// the error stays below as a constant; an interval that leaves its tip short takes the
+// shortfall on evenly. One that carries more is left: that errs on the safe side.
+//
+// Cohesion only helps a wall. A negative wedge force is cohesion to spare, not load: where
+// a deeper wedge no longer has cohesion that a shallower one had (its line passes under a
+// cohesive layer that ends against the ground), differencing the forces as found turns
+// the cohesion lost into pressure. So where `twin` gives the force of the same soil
+// without cohesion and adhesion, the force above a tip is brought down to it (the
+// interval above scaled down), never below the tip's own wedge force. The bound is on
+// the running force alone: a twin whose clay turns to a fluid has increments beneath it
+// that are no bound on the wall's.
+void CarryActiveForces(int Side, const std::vector<Node>& nodes, const std::vector<double>& twin, double unit) {
+  double above = 0;
+  for (std::size_t j = 1; j < nodes.size(); ++j) {
+    const Node& nd = nodes[j];
+    const int top = nodes[j - 1].last, bottom = nd.first;
+    double part = Between(Side, false, top, bottom);
+    if (nd.checked) {
+      const double own = std::fmax(nd.faUp, nd.faDown);
+      const double force = above + part;
+      const double bound = twin.empty() ? std::numeric_limits<double>::quiet_NaN() : twin[j];
+      // The twin's forces bound the wall's as closely as the searches' own steps allow
+      // (a different best line among trials 2 degrees apart).
+      if (force > bound + 0.005 * std::fabs(bound) + 0.04 * unit && force > own) {
+        // The interval keeps what brings the force to the bound, as a straight line that
+        // starts no higher than its mean: a diagram that fell steeply from a large value
+        // would put more than the bound on the wall above points within the interval.
+        const double h = GridElev(top) - GridElev(bottom);
+        const double mean = std::fmax(std::fmax(bound, own) - above, 0.0) / h;
+        const double first = std::fmin(ActivePressure(Side, top, 1), mean), last = 2 * mean - first;
+        Reshape(Side, false, top, bottom,
+                [&](double, int p) { return first + (last - first) * (GridElev(top) - GridElev(p)) / h; });
+        part = Between(Side, false, top, bottom);
+      } else if (force < own - Slack(own, unit)) {
+        const double d = (own - force) / (GridElev(top) - GridElev(bottom));
+        Reshape(Side, false, top, bottom, [&](double v, int) { return v + d; });
+        part = Between(Side, false, top, bottom);
       }
     }
-    above += std::fmax(a[j], 0.0) * h[j];
+    above += part + Between(Side, false, nd.first, nd.last);
+  }
+}
+
+// The printed passive diagram gives no resistance the wedges do not: its force above each
+// tip is at most the tip's passive wedge force (at a layer bottom the smaller of the
+// two). Resistance above that is taken out of the interval above the tip, down to the
+// floor of the effective vertical stress, and from the intervals above it where that
+// one reaches the floor (so that a weak layer's wedges below a strong one bound every
+// deeper tip, not only the first). A force of 0 or less is a failed passive wedge, as the
+// sweep takes a trial's (no passive trial, or a fixed surface past the pole of its
+// equilibrium, where the force leaps from very large to negative): it bounds nothing.
+void CarryPassiveForces(int Side, const std::vector<Node>& nodes, const std::vector<double>& sv, double unit) {
+  auto floorAt = [&](int p) { return sv[static_cast<std::size_t>(p)]; };
+  // The part of an interval's force above the floor.
+  auto spareIn = [&](int i, int j) {
+    double f = 0;
+    for (int p = i; p < j; ++p) {
+      const double v1 = std::fmax(PassivePressure(Side, p, 1) - floorAt(p), 0.0);
+      const double v2 = std::fmax(PassivePressure(Side, p + 1, 2) - floorAt(p + 1), 0.0);
+      f += (v1 + v2) / 2 * (GridElev(p) - GridElev(p + 1));
+    }
+    return f;
+  };
+  // The force of the floor itself from grid point i down to grid point j.
+  auto floorIn = [&](int i, int j) {
+    double f = 0;
+    for (int p = i; p < j; ++p) f += (floorAt(p) + floorAt(p + 1)) / 2 * (GridElev(p) - GridElev(p + 1));
+    return f;
+  };
+  std::vector<double> part(nodes.size(), 0.0);
+  double above = 0, floorAbove = 0;
+  for (std::size_t j = 1; j < nodes.size(); ++j) {
+    const Node& nd = nodes[j];
+    part[j] = Between(Side, true, nodes[j - 1].last, nd.first);
+    floorAbove += floorIn(nodes[j - 1].last, nd.first);
+    double want = nd.fpUp > 0 ? nd.fpUp : nd.fpDown;
+    if (nd.fpDown > 0) want = std::fmin(want, nd.fpDown);
+    double excess = above + part[j] - want;
+    // A wedge that resists less than the effective vertical stress does bounds nothing
+    // the floor does not already: the floor is what the diagram carries there.
+    if (nd.checked && want > floorAbove && excess > Slack(want, unit)) {
+      for (std::size_t i = j; i >= 1 && excess > 0; --i) {
+        const int top = nodes[i - 1].last, bottom = nodes[i].first;
+        const double spare = spareIn(top, bottom);
+        if (!(spare > 0)) continue;
+        const double mu = std::fmin(1.0, excess / spare);
+        Reshape(Side, true, top, bottom,
+                [&](double v, int p) { return v - mu * std::fmax(v - floorAt(p), 0.0); });
+        const double now = Between(Side, true, top, bottom);
+        excess -= part[i] - now;
+        if (i < j) above -= part[i] - now;
+        part[i] = now;
+      }
+    }
+    above += part[j] + Between(Side, true, nd.first, nd.last);
+    floorAbove += floorIn(nd.first, nd.last);
   }
 }
 
@@ -273,6 +465,8 @@ void SidePressures(int Side, int Method) {
   while (Ls < NumSoilLayers(Side) && !(LayerBottomElev(Side, Ls) < zs - 0.0001)) ++Ls;
   if (LayerCohesion(Side, Ls) > PressureNoise(0) || NumUniformLoads(Side) != 0) SurfaceValues(Side, Method, p0, Ls);
 
+  const int lastRegular = LastRegularGridPoint();
+  const double computedTo = WedgeComputedToElev(Side);
   std::vector<Node> nodes;
   for (int p = p0; p <= N;) {
     int q = p;
@@ -289,7 +483,10 @@ void SidePressures(int Side, int Method) {
       nd.fpDown = extras.passiveBelow[e];
     }
     if (p == p0) nd.faUp = nd.faDown = nd.fpUp = nd.fpDown = 0;
+    nd.zLast = GridElev(q);
+    nd.checked = p != p0 && q <= lastRegular && nd.z >= computedTo;
     nodes.push_back(nd);
+    if (nd.checked) WedgeCarriedTips(Side).push_back({nd.z, nd.faUp, nd.faDown, nd.fpUp, nd.fpDown});
     p = q + 1;
   }
   const std::size_t n = nodes.size();
@@ -302,46 +499,18 @@ void SidePressures(int Side, int Method) {
     a[j] = (nodes[j + 1].faUp - nodes[j].faDown) / h[j];
     b[j] = (nodes[j + 1].fpUp - nodes[j].fpDown) / h[j];
   }
-  // A mean held to the cohesionless one is not carried on to a layer bottom: its change
-  // from a mean that was not held is no trend of the soil's.
-  std::vector<char> held(n - 1, 0);
-  if (bound.on) KeepWithinCohesionless(bound, nodes, h, b, a, held);
-  // The means of two intervals carried on to the point at the end of the second (from
-  // the middle of the interval i, past the one of j).
-  auto carried = [&](const std::vector<double>& m, std::size_t i, std::size_t j) {
-    return m[j] + (m[j] - m[i]) * h[j] / (h[i] + h[j]);
-  };
+  std::vector<double> aUp, aDown, bUp, bDown;
+  PointValues(nodes, h, a, aUp, aDown);
+  PointValues(nodes, h, b, bUp, bDown);
   for (std::size_t j = 1; j < n; ++j) {
-    double aUp, aDown, bUp, bDown;
-    const bool lastPoint = j + 1 == n;
-    if (!lastPoint && !nodes[j].boundary) {
-      // Linear between the means of the intervals on either side; next to a mean held to
-      // the cohesionless one, each interval keeps its own mean, so that the cut-off of
-      // the tension beside it takes none of the load the held mean carries.
-      aUp = aDown = (h[j] * a[j - 1] + h[j - 1] * a[j]) / (h[j] + h[j - 1]);
-      bUp = bDown = (h[j] * b[j - 1] + h[j - 1] * b[j]) / (h[j] + h[j - 1]);
-      if (held[j - 1] != 0 || held[j] != 0) aUp = a[j - 1], aDown = a[j];
-    } else {
-      // A layer bottom or the last point: each side from the means of its own layer.
-      const bool twoAbove = j >= 2 && !nodes[j - 1].boundary;
-      const auto free = [&](std::size_t i, std::size_t k) { return held[i] == 0 && held[k] == 0; };
-      aUp = twoAbove && free(j - 2, j - 1) ? carried(a, j - 2, j - 1) : a[j - 1];
-      bUp = twoAbove ? carried(b, j - 2, j - 1) : b[j - 1];
-      aDown = aUp, bDown = bUp;
-      if (!lastPoint) {
-        const bool twoBelow = j + 2 < n && !nodes[j + 1].boundary;
-        aDown = twoBelow && free(j, j + 1) ? a[j] - (a[j + 1] - a[j]) * h[j] / (h[j] + h[j + 1]) : a[j];
-        bDown = twoBelow ? b[j] - (b[j + 1] - b[j]) * h[j] / (h[j] + h[j + 1]) : b[j];
-      }
-    }
     const Node& nd = nodes[j];
     for (int p = nd.first; p <= nd.last; ++p) {
       const bool top = p == nd.first;
-      ActivePressure(Side, p, 2) = top ? aUp : aDown;
-      PassivePressure(Side, p, 2) = top ? bUp : bDown;
+      ActivePressure(Side, p, 2) = top ? aUp[j] : aDown[j];
+      PassivePressure(Side, p, 2) = top ? bUp[j] : bDown[j];
       // Just below the last point belongs to no segment; nothing stale is left there.
-      ActivePressure(Side, p, 1) = p == N ? 0 : aDown;
-      PassivePressure(Side, p, 1) = p == N ? 0 : bDown;
+      ActivePressure(Side, p, 1) = p == N ? 0 : aDown[j];
+      PassivePressure(Side, p, 1) = p == N ? 0 : bDown[j];
     }
   }
   // The surface point's fellows within a hair carry its values below it.
@@ -352,8 +521,24 @@ void SidePressures(int Side, int Method) {
     }
   }
 
+  // A small force of the side's own soil (about 25 lb per ft in common soils), so that
+  // the same wall in other force units is judged alike.
+  double unit = 0;
+  for (int L = 1; L <= NumSoilLayers(Side); ++L) {
+    unit = std::fmax(unit, 0.2 * std::fmax(LayerMoistUnitWeight(Side, L), LayerSatUnitWeight(Side, L)));
+  }
+  // On the grid's own points, before the cut-off inserts its own.
+  std::vector<double> twin;
+  if (bound.on) {
+    const double surface = NumUniformLoads(Side) != 0 ? SurfaceActive(Side, Method, Ls, 0) : 0;
+    twin = CohesionlessRunningForces(bound, nodes, surface, unit);
+  }
   if (!CutOffActive(Side, p0)) return;
-  PassiveFloor(Side, Method, p0);
+  Relocate(nodes, p0);
+  CarryActiveForces(Side, nodes, twin, unit);
+  const std::vector<double> sv = EffectiveVerticalStress(Side, Method, p0);
+  PassiveFloor(Side, p0, sv);
+  CarryPassiveForces(Side, nodes, sv, unit);
 }
 
 }  // namespace
@@ -386,6 +571,7 @@ bool StopsAtUncomputedWedge(double elev) {
 void ComputeWedgePressures(int Side, int Method) {
   WedgeNoSolution(Method, Side) = 0;
   wedge::ClearMisfit(Side);
+  WedgeCarriedTips(Side).clear();
   // Wedges weighed with soil that has no weight (seepage in front, or soil lighter than
   // water) would carry a negative weight and still give pressures; a Coulomb side stops
   // there, and so does a wedge side, before any wedge is tried.

@@ -584,9 +584,11 @@ TEST_F(AnalysisFactorTest, WallsWithoutAFactorShowOneBoxThatSaysWhy) {
        "F", "LARGE FACTOR OF SAFETY [4] Factor of safety for this system", "greater than 5.00."},
       {"strengths past what computes up to 5.0", SteepBackfill("1.00"), "S",
        "IMPROPER SURFACE SLOPE [0] Passive pressure coefficient at the ground surface", "UNABLE TO CONTINUE."},
-      // Clay, sand and clay with the front falling away: the design tip is -13.68 at a
-      // passive factor of 0.705 and there is none down the grid from 0.709. The bottom,
-      // -17.1, lies in the leap; the two trials nearest it print alike.
+      // Clay, sand and clay with the front falling away: the design tip is -11.34 at a
+      // passive factor of 0.49 and there is none down the grid from 0.495 (in front, the
+      // sand's passive resistance above its bottom is no more than the clay's wedges
+      // below give there). The bottom, -17.1, lies in the leap; the two trials nearest it
+      // print alike.
       {"a tip that leaps from above the bottom to none",
        "'CANTILEVER, CLAY SAND CLAY, FRONT FALLING AWAY\n"
        "CONTROL CANTILEVER ANALYSIS 1.41\n"
@@ -598,7 +600,7 @@ TEST_F(AnalysisFactorTest, WallsWithoutAFactorShowOneBoxThatSaysWhy) {
        "HORIZONTAL LINE 1 9.60 222\n"
        "FINISHED\n",
        "F", "INCONSISTENT RESULTS [0] Inconsistent results have been encountered",
-       "Factor of safety appears to be between 0.71 and 0.71"},
+       "Factor of safety appears to be between 0.49 and 0.49"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

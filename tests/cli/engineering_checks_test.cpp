@@ -115,6 +115,10 @@ struct WedgeDiagram {
   std::vector<double> depth, active, passive;    // at the grid points below the side's ground
   std::vector<double> activeAbove, passiveAbove;  // just above them (other at a layer bottom)
   std::vector<bool> activeMark, passiveMark;     // the sweep found no extreme there
+  // Per interval below a point: the pressure added to the active diagram after its
+  // cut-off, and the share of the passive diagram's excess over the effective vertical
+  // stress taken out, so that the diagrams carry the wedge forces.
+  std::vector<double> activeAdd, passiveShare;
 };
 struct WedgeDiagramCache {
   std::shared_ptr<std::map<std::string, WedgeDiagram>> diagrams =
@@ -3215,6 +3219,68 @@ double SurfacePressure(const Side& s, double fs, bool active) {
   return 2 * l.c / fs * std::sqrt(kp) + kp * s.surcharge;
 }
 
+// The printed diagrams carry the wedge forces: integrated from the ground to each point,
+// the active diagram (cut off at zero) gives at least the point's active wedge force and
+// the passive diagram at most its passive one, at a layer bottom the larger active and
+// the smaller positive passive force of the wedges of the two layers, where it is no less
+// than the force of the effective vertical stress (the floor). Within a part in a
+// hundred and a fifth of a cubic foot of the side's heaviest soil a diagram is left; past
+// it, an active shortfall is added evenly over the interval above the point, and a
+// passive excess is taken out of that interval's part above the effective vertical
+// stress, in proportion, then out of the intervals above it.
+void CarryWedgeForces(const Problem& p, const Side& s, const WedgeForceSet& f, WedgeDiagram& d) {
+  const std::size_t n = d.depth.size() - 1;
+  double unit = 0;
+  for (const Layer& l : s.layers) unit = std::max({unit, 0.2 * l.sat, 0.2 * l.moist});
+  auto slack = [&](double force) { return 0.01 * std::abs(force) + unit; };
+  d.activeAdd.assign(n, 0.0);
+  d.passiveShare.assign(n, 0.0);
+  // The force of max(0, a straight line from a to b) over h.
+  auto cutForce = [](double a, double b, double h) {
+    if (a >= 0 && b >= 0) return (a + b) / 2 * h;
+    if (a <= 0 && b <= 0) return 0.0;
+    const double pos = std::max(a, b);
+    return pos * pos / (std::abs(a) + std::abs(b)) * h / 2;
+  };
+  double above = 0;
+  for (std::size_t k = 1; k + 1 < n; ++k) {
+    const double h = d.depth[k] - d.depth[k - 1];
+    double part = cutForce(d.active[k - 1], d.activeAbove[k], h);
+    const double need = std::max(f.active[k], f.activeBelow[k]);
+    if (above + part < need - slack(need)) {
+      d.activeAdd[k - 1] = (need - above - part) / h;
+      part = need - above;
+    }
+    above += part;
+  }
+  const bool right = &s == &p.right;
+  auto sv = [&](std::size_t k) { return EffectiveStress(p, s, right, s.surface - d.depth[k]); };
+  std::vector<double> part(n, 0.0), spare(n, 0.0);
+  above = 0;
+  double floorAbove = 0;
+  for (std::size_t k = 1; k + 1 < n; ++k) {
+    const double h = d.depth[k] - d.depth[k - 1];
+    floorAbove += (sv(k - 1) + sv(k)) / 2 * h;
+    part[k - 1] = (d.passive[k - 1] + d.passiveAbove[k]) / 2 * h;
+    spare[k - 1] = (std::max(d.passive[k - 1] - sv(k - 1), 0.0) + std::max(d.passiveAbove[k] - sv(k), 0.0)) / 2 * h;
+    double want = f.passive[k] > 0 ? f.passive[k] : f.passiveBelow[k];
+    if (f.passiveBelow[k] > 0) want = std::min(want, f.passiveBelow[k]);
+    double excess = above + part[k - 1] - want;
+    if (want > floorAbove && excess > slack(want)) {
+      for (std::size_t i = k; i-- > 0 && excess > 0;) {
+        const double left = spare[i] * (1 - d.passiveShare[i]);
+        if (!(left > 0)) continue;
+        const double m = std::min(1.0, excess / left);
+        d.passiveShare[i] += m * (1 - d.passiveShare[i]);
+        excess -= m * left;
+        part[i] -= m * left;
+        if (i + 1 < k) above -= m * left;
+      }
+    }
+    above += part[k - 1];
+  }
+}
+
 // The pressure diagrams of a wedge side at its grid points: the mean pressure of each
 // interval is its force difference over its length, placed at its middle and interpolated
 // linearly to the points; at a layer bottom each side takes the line through the means of
@@ -3259,10 +3325,12 @@ const WedgeDiagram& WedgeDiagramOf(const Problem& p, const Side& s) {
     d.passive[k] = std::max(below(mp, k), sv);
     d.passiveAbove[k] = std::max(above(mp, k), sv);
   }
+  CarryWedgeForces(p, s, f, d);
   d.activeMark = f.activeMark;
   d.passiveMark = f.passiveMark;
   // The deepest points lack the forces below them.
-  for (auto* v : {&d.depth, &d.active, &d.passive, &d.activeAbove, &d.passiveAbove}) v->resize(n - 1);
+  for (auto* v : {&d.depth, &d.active, &d.passive, &d.activeAbove, &d.passiveAbove, &d.activeAdd, &d.passiveShare})
+    v->resize(n - 1);
   return cache[key] = d;
 }
 
@@ -3280,7 +3348,8 @@ double WedgeGridPressure(const Problem& p, bool right, double z, bool active) {
       d.depth.size() - 2);
   const double w = (depth - d.depth[k]) / (d.depth[k + 1] - d.depth[k]);
   const double value = (1 - w) * v[k] + w * va[k + 1];
-  return active ? std::max(0.0, value) : value;
+  if (active) return std::max(0.0, value) + d.activeAdd[k];
+  return value - d.passiveShare[k] * std::max(value - EffectiveStress(p, s, right, z), 0.0);
 }
 
 }  // namespace
@@ -3890,6 +3959,9 @@ TEST_F(EngineeringChecks, SweepPointsWithoutAPassiveMinimumAreMarked) {
   c.wedgeGrid = true;
   c.right.layers = c.left.layers = {{120, 115, 30, 0, 0, 10}};
   c.left.ground = {{10, -6}, {40, -6}};
+  // The passive diagram in front gives up what its wedges do not give at -10 and -11, and
+  // jumps there.
+  c.averagedBelowDredge = true;
   const SolveRun run = Solve("sweep-marks", InputFile(c), "--wedge S");
   ExpectCantilever(run, DesignCantilever(c));
   EXPECT_NE(run.report.find("STANDARD WEDGE SOLUTION DOES NOT EXIST"), std::string::npos);

@@ -51,6 +51,7 @@ class WedgeCohesionBoundTest : public WedgeTest {
     for (int p = 1; p <= NumGridPoints; ++p) d.tip.push_back(GridElev(p));
     ComputeWedgePressures(1, 1);
     EXPECT_EQ(AbortRun, 0);
+    EXPECT_EQ(support::WedgeForcesNotCarried(1), "");
     for (int p = 1; p <= NumGridPoints; ++p) {
       d.z.push_back(GridElev(p));
       d.below.push_back(ActivePressure(1, p, 1));
@@ -129,6 +130,48 @@ TEST_F(WedgeCohesionBoundTest, CohesionNeverLoadsAWallNorTakesResistanceAndNoWed
         if (with.tip[i] >= 0 || with.tip[i] < last) continue;
         EXPECT_GE(with.Force(with.tip[i], false), 0.97 * with.wedgeForce[i] - 1) << "load lost above " << with.tip[i];
       }
+    }
+  }
+}
+
+// The bound is on the force above each elevation, not on each interval's mean. A clay of
+// phi 0 is a fluid without its cohesion: the twin's increments in the sand beneath it are
+// the sand's alone, far below the wall's, and no bound on them. A side whose force keeps
+// within the twin's is left as its wedges give it: a clay bottom that meets the ground
+// 5,000 ft out, where no wedge reaches, gives the wall what the same clay with a level
+// bottom gives it, within 2 % + 50 lb (the rise of its bottom under the wedges, a
+// hundredth of a foot or two, and the sweep's lines 2 degrees apart).
+TEST_F(WedgeCohesionBoundTest, ASideWithinItsTwinsForceIsLeftAsItsWedgesGiveIt) {
+  struct FarCase {
+    const char* what;
+    double c, adhesion, sandPhi;
+  };
+  for (const FarCase& fc : {FarCase{"a soft clay over dense sand", 600, 300, 36},
+                            FarCase{"a stiff clay over loose sand", 1500, 750, 28},
+                            FarCase{"a stiff clay over dense sand", 1500, 750, 38},
+                            FarCase{"a very soft clay over loose sand", 150, 75, 26}}) {
+    for (const char* method : {"F", "S"}) {
+      SCOPED_TRACE(std::string(fc.what) + ", method " + method);
+      auto side = [&](double slope) {
+        return [&, slope] {
+          NumSoilLayers(1) = 2;
+          Layer(1, 0, fc.c, fc.adhesion, 110, 118, -6, slope);
+          Layer(2, fc.sandPhi, 0, 0, 118, 125, -200000);
+        };
+      };
+      const Diagram far = RightSide(method, side(6.0 / 5000), true);
+      const Diagram twin = RightSide(method, side(6.0 / 5000), false);
+      const Diagram level = RightSide(method, side(0), true);
+      const double last = std::max({far.computedTo, level.computedTo, -40.0});
+      int belowTwin = 0;
+      for (double e = -1; e >= last; e -= 1) {
+        const double f = far.Force(e, false), f0 = level.Force(e, false);
+        EXPECT_NEAR(f, f0, 0.02 * std::fabs(f0) + 50) << "active force above " << e;
+        EXPECT_LE(f, 1.02 * twin.Force(e, false) + 50) << "active force above " << e;
+        belowTwin += f < 0.5 * twin.Force(e, false);
+      }
+      // The twin's fluid pushes far more than the clay: the bound is far from binding.
+      EXPECT_GE(belowTwin, 5);
     }
   }
 }

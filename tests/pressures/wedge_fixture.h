@@ -9,6 +9,7 @@
 
 #include "fixture.h"
 #include "pressures/wedge_data.h"
+#include "support/wedge_carried_forces.h"
 
 namespace pressures_test {
 
@@ -107,6 +108,7 @@ class WedgeTest : public PressureTest {
       if (PressureMethod(side) == "W") PressureMethod(side) = method;
     }
     ComputeInitialPressures();
+    if (AbortRun == 0) EXPECT_EQ(support::WedgeForcesNotCarried(), "");
   }
 };
 

@@ -137,6 +137,10 @@ TEST_F(WedgeLayeredForcesTest, SlicedLinesCarryTheWholeWedge) {
         EXPECT_NEAR(gotA, wantA, 1e-6 * (1 + std::fabs(wantA))) << "ground " << gi << " " << method << " H " << H;
         EXPECT_NEAR(gotP, wantP, 1e-6 * (1 + std::fabs(wantP))) << "ground " << gi << " " << method << " H " << H;
       }
+      // The pressures made of these forces carry them.
+      ComputeWedgePressures(1, 1);
+      ASSERT_EQ(AbortRun, 0);
+      EXPECT_EQ(support::WedgeForcesNotCarried(1), "") << "ground " << gi << " " << method;
     }
   }
 }

@@ -16,6 +16,7 @@ class WedgePressuresTest : public WedgeTest {
     PrepareSolution();
     PressureMethod(1) = method;
     ComputeWedgePressures(1, 1);
+    if (AbortRun == 0) EXPECT_EQ(support::WedgeForcesNotCarried(1), "");
   }
   double A(double elev, int k) { return ActivePressure(1, PointAt(elev), k); }
   double P(double elev, int k) { return PassivePressure(1, PointAt(elev), k); }
@@ -56,6 +57,7 @@ TEST_F(WedgePressuresTest, ClayActiveCutOffAndTheSurfaceValues) {
     PressureMethod(1) = "F";
     ComputeWedgePressures(1, 1);
     ASSERT_EQ(AbortRun, 0);
+    EXPECT_EQ(support::WedgeForcesNotCarried(1), "");
     EXPECT_EQ(NumGridPoints, before + (cc.inserted ? 1 : 0)) << cc.c;
     // Forces 50 d^2 - 2 c d: active 100 d - 2 c below the zero, 0 above it.
     EXPECT_EQ(A(0, 1), 0);

@@ -318,6 +318,7 @@ TEST_F(SoundWallBalance, AWallTurnedBackAtEveryFixedTipIsRefusedForWhatWasFound)
     const char* what;
     const char* problem;
     const char* zeroPoint;
+    std::vector<const char*> wedges = {"F", "S"};
   } cases[] = {
       {"retained clay under sand, a line load pulling the top back",
        "'GENERATED PROBLEM\n"
@@ -351,10 +352,13 @@ TEST_F(SoundWallBalance, AWallTurnedBackAtEveryFixedTipIsRefusedForWhatWasFound)
        "VERTICAL UNIFORM 149 0\n"
        "VERTICAL STRIP RIGHTSIDE 1 0.7 2.5 1315\n"
        "FINISHED\n",
-       "EL 5.40 FT.,"},
+       // By the sweep the line surcharge 1.6 ft behind the top loads the first foot of the
+       // overhang with its wedge's whole force, 1,329 lb: the wall then turns back about
+       // the anchor before any tip is sought.
+       "EL 5.40 FT.,", {"F"}},
   };
   for (const auto& c : cases) {
-    for (const char* wedge : {"F", "S"}) {
+    for (const char* wedge : c.wedges) {
       SCOPED_TRACE(testing::Message() << c.what << ", wedge " << wedge);
       services.boxes.clearShown();
       ASSERT_FALSE(Design(c.problem, wedge));

@@ -20,6 +20,7 @@
 #include "support/problem_files.h"
 #include "support/scratch_dir.h"
 #include "support/soil_setup.h"
+#include "support/wedge_carried_forces.h"
 #include "wall/wall.h"
 
 namespace {
@@ -67,6 +68,7 @@ class WedgeDesign : public ::testing::Test {
     }
     ComputeInitialPressures();
     EXPECT_EQ(AbortRun, 0);
+    EXPECT_EQ(support::WedgeForcesNotCarried(), "");
     RunDesign();
     EXPECT_EQ(AbortRun, 0);
     return TipElev(1);
@@ -205,6 +207,7 @@ TEST_F(WedgeDesign, LayerBottomsMeetingFarFromTheWallStopNoDesign) {
       PressureMethod(1) = PressureMethod(2) = method;
       ComputeInitialPressures();
       ASSERT_EQ(AbortRun, 0);
+      EXPECT_EQ(support::WedgeForcesNotCarried(), "");
       const double computedTo = WedgePressuresComputedTo();
       if (std::string(method) == "F") {
         EXPECT_EQ(computedTo, c.lastComputed);
@@ -351,6 +354,7 @@ TEST_F(WedgeDesign, TrialTipsStayAboveTheLastPointTheWedgesWereComputedTo) {
     PressureMethod(1) = PressureMethod(2) = c.method;
     ComputeInitialPressures();
     ASSERT_EQ(AbortRun, 0);
+    EXPECT_EQ(support::WedgeForcesNotCarried(), "");
     const double computedTo = WedgePressuresComputedTo();
     ASSERT_GT(computedTo, -100);
     for (int p = 1; p <= NumGridPoints; ++p) {
@@ -411,6 +415,7 @@ TEST_F(WedgeDesign, SeepagePassesSearchPastThePointTheFirstPassComputedTo) {
       if (PressureMethod(side) == "W") PressureMethod(side) = "S";
     ComputeInitialPressures();
     ASSERT_EQ(AbortRun, 0);
+    EXPECT_EQ(support::WedgeForcesNotCarried(), "");
     RunDesign();
     ASSERT_EQ(AbortRun, 0) << services.boxes.boxes().back().text;
     EXPECT_GT(TipElev(1), WedgePressuresComputedTo());
