@@ -17,6 +17,7 @@
 #include "platform/text.h"
 #include "pressures/factor_verdict.h"
 #include "pressures/pressure_data.h"
+#include "pressures/pressures.h"
 #include "wall/wall.h"
 #include "wall/wall_internal.h"
 
@@ -446,6 +447,13 @@ Outcome SearchFactor(int m, double B, int& AnchorIndex, Answers& answers, Leap& 
         uncomputable = FS;
         uncomputableBoxes = std::move(boxes);
         misfitStepping = found == Found::Misfit;
+        // Stepping up, the tips fall toward the bottom from above as the factor grows. Where
+        // this trial's wedges fit only down to a level more than the tolerance above the
+        // bottom, the trials back toward the last that computed reach at best down to about
+        // that level, not to the bottom: the search looks past this one at once. (Stepping
+        // down, the tips rise toward the bottom from below, and the bottom may be crossed
+        // before the wedges stop fitting: those trials are searched.)
+        if (misfitStepping && steps == Steps::Up && WedgePressuresComputedTo() > B + 0.1) return stopUncomputable();
         const double last = steps == Steps::Up ? a.fs : b.fs;
         if (std::fabs(FS - last) <= kNarrowest) return stopUncomputable();
         next = (last + FS) / 2;
