@@ -514,7 +514,8 @@ Outcome SearchBothWays(int m, double B, int& AnchorIndex, Answers& answers, Leap
   for (int passed = 1; outcome == Outcome::MisfitPast; ++passed) {
     const double past = from;
     const bool pastUp = up;
-    if (passed > kMisfitsPassed) break;
+    // No trial factor below 0.2.
+    if (passed > kMisfitsPassed || (!up && from - 0.2 < 0.2 - 1e-9)) break;
     outcome = SearchFactor(m, B, AnchorIndex, answers, leap, up ? Side::AboveOne : Side::BelowOne, firstBoxes, from,
                            up);
     // Only farther on: a search that turned back ends where it was.
