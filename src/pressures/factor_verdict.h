@@ -10,7 +10,7 @@ enum class FactorVerdict {
   NoTip,          // no embedment holds the wall here: the factor is lower
   NotComputable,  // the strengths so reduced are past what the method takes
   Misfit,         // the wedges do not fit the soil figures down to a point the trial
-                  // needs (its tip, its zero point, the given bottom): where they fit
+                  // needs (its tip, its zero point, as the design's): where they fit
                   // turns with the developed strengths, so the factor may lie on either
                   // side, unlike a friction angle past 45 degrees, where it lies higher
 };

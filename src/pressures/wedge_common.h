@@ -132,6 +132,12 @@ double SliceForce(double s, const SliceFactors& f, double W, double C, double si
 double WallDenominator(double s, const SliceFactors& f, double delta);
 double WallForce(double s, const SliceFactors& f, double D, double W, double C, double Ad,
                  double sumF, double sinAlpha, double cosAlpha);
+// The active force on the wall (s = +1) where cohesion and adhesion never add to it: a
+// term of the wall slice's cohesion C, of the wall adhesion Ad, or of the outer slices'
+// cohesion (sumF handed on with it, sumF0 by the same slices without it) that would raise
+// the force counts as 0. So no trial line carries more than it would without them.
+double ActiveWallForce(const SliceFactors& f, double D, double W, double C, double Ad, double sumF,
+                       double sumF0, double sinAlpha, double cosAlpha);
 
 // The figures of a side with the ground running on level for `far` ft beyond its last
 // point (BuildWedgeGeometry uses kFarDistance).

@@ -15,8 +15,9 @@ namespace {
 
 using namespace wedge;
 
-// Horizontal forces of the slices of one failure line beyond the slice at the wall.
-std::vector<double> FixedWedgeScratch;
+// Horizontal forces of the slices of one failure line beyond the slice at the wall, and
+// of the same slices without cohesion (the bound of the active force).
+std::vector<double> FixedWedgeScratch, FixedWedgeScratch0;
 
 struct Line {
   int side, method;
@@ -92,6 +93,7 @@ double FailureLineForce(const Line& l, double zm, int L, double delta, double Ad
   const int nl = NumSoilLayers(l.side);
 
   FixedWedgeScratch.clear();
+  FixedWedgeScratch0.clear();
   int S = L;
   double X1 = 0, Y1 = zm;
   Developed dev = DevelopedStrength(l.side, S, FactorOfSafety(l, S));
@@ -156,6 +158,7 @@ double FailureLineForce(const Line& l, double zm, int L, double delta, double Ad
       wallDone = true;
     } else {
       FixedWedgeScratch.push_back(SliceForce(l.s, f, W, C, sa, ca));
+      FixedWedgeScratch0.push_back(SliceForce(l.s, f, W, 0, sa, ca));
     }
     if (last) break;
 
@@ -181,17 +184,20 @@ double FailureLineForce(const Line& l, double zm, int L, double delta, double Ad
   // tension handed on, the wall slice would turn it through a mean wall friction that
   // grows with the depth of the tip, and a sand under a clay would take pressures of
   // the clay's cohesion, not of its weight.)
-  double sumF = 0;
-  for (auto F = FixedWedgeScratch.rbegin(); F != FixedWedgeScratch.rend(); ++F) {
-    sumF += *F;
+  double sumF = 0, sumF0 = 0;
+  for (std::size_t i = FixedWedgeScratch.size(); i-- > 0;) {
+    sumF += FixedWedgeScratch[i];
+    sumF0 += FixedWedgeScratch0[i];
     if (l.s > 0 && sumF < 0) sumF = 0;
+    if (l.s > 0 && sumF0 < 0) sumF0 = 0;
   }
   // D is -cos(alpha -+ phi -+ delta) / cos(phi). At 0 (a passive wall friction of
   // 45 deg - phi / 2 on this line) the wall force is unbounded: a D that is 0 but for
   // rounding (6E-17 for phi 30, delta 30) gave pressures of 1E+19.
   const double D = WallDenominator(l.s, wallF, delta);
   if (std::fabs(D) <= 1e-9) FailNoEquilibrium();
-  const double P = WallForce(l.s, wallF, D, wallW, wallC, Ad, sumF, wallSa, wallCa);
+  const double P = l.s > 0 ? ActiveWallForce(wallF, D, wallW, wallC, Ad, sumF, sumF0, wallSa, wallCa)
+                           : WallForce(l.s, wallF, D, wallW, wallC, Ad, sumF, wallSa, wallCa);
   if (!std::isfinite(P)) FailNoEquilibrium();
   return P * std::cos(delta);
 }

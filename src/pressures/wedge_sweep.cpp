@@ -47,7 +47,7 @@ struct Sweep {
     const Developed& a = active[static_cast<std::size_t>(L)];
     const SliceFactors fa = Factors(+1, a.tanPhi, sa, ca);
     const double Da = WallDenominator(+1, fa, deltaA);
-    Pa = Da == 0 ? kNoActive : WallForce(+1, fa, Da, W, a.cohesion * len, Aa, 0, sa, ca);
+    Pa = Da == 0 ? kNoActive : ActiveWallForce(fa, Da, W, a.cohesion * len, Aa, 0, 0, sa, ca);
     const Developed& p = passive[static_cast<std::size_t>(L)];
     const SliceFactors fp = Factors(-1, p.tanPhi, sa, ca);
     const double Dp = WallDenominator(-1, fp, deltaP);
@@ -174,7 +174,7 @@ Trial Sweep::Run(double theta, double sa, double ca, int wallLayer) const {
       t.Pp = MinOf(t.Pp, Pp2);
     }
   } else {
-    double sumFa = 0, sumFp = 0;
+    double sumFa = 0, sumFa0 = 0, sumFp = 0;  // sumFa0: the outer slices without cohesion
     bool passiveFailed = false;
     for (std::size_t i = 0; i < slices.size(); ++i) {
       const Slice& sl = slices[i];
@@ -187,7 +187,10 @@ Trial Sweep::Run(double theta, double sa, double ca, int wallLayer) const {
       const Developed& p = passive[static_cast<std::size_t>(sl.L)];
       const SliceFactors fp = Factors(-1, p.tanPhi, sa, ca);
       if (i + 1 < slices.size()) {
-        if (fa.A != 0) sumFa += SliceForce(+1, fa, W, a.cohesion * len, sa, ca);
+        if (fa.A != 0) {
+          sumFa += SliceForce(+1, fa, W, a.cohesion * len, sa, ca);
+          sumFa0 += SliceForce(+1, fa, W, 0, sa, ca);
+        }
         bool fail = fp.A == 0;
         if (!fail) {
           const double F = SliceForce(-1, fp, W, p.cohesion * len, sa, ca);
@@ -199,7 +202,7 @@ Trial Sweep::Run(double theta, double sa, double ca, int wallLayer) const {
         // A negative force is kept, as for a wedge of one slice: it is the tension of
         // the soil's cohesion, which the cut-off of the pressure removes.
         const double Da = WallDenominator(+1, fa, deltaA);
-        t.Pa = Da == 0 ? kNoActive : WallForce(+1, fa, Da, W, a.cohesion * len, Aa, sumFa, sa, ca);
+        t.Pa = Da == 0 ? kNoActive : ActiveWallForce(fa, Da, W, a.cohesion * len, Aa, sumFa, sumFa0, sa, ca);
         const double Dp = WallDenominator(-1, fp, deltaP);
         if (Dp == 0) {
           passiveFailed = true;

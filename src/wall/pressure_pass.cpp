@@ -25,8 +25,10 @@ void RunWallPressurePass(int Method, bool rebuildZones, bool clearMarks) {
     }
   }
   ComputeNetPressures();
-  // An analysis needs the pressures down to the given bottom at every factor it tries.
-  if (AbortRun == 0 && RunMode == "A") StopsAtUncomputedWedge(WallBottomElev);
+  // An analysis's trial needs the wedges down to its zero point and tip, as the design at
+  // its factor does, not down to the given bottom: a trial whose tip lies above the bottom
+  // says the factor is higher however far its wedges fit below the tip, and one whose tip
+  // lies below it needs them deeper still.
 }
 
 bool RefuseUncomputedTip(int m) { return StopsAtUncomputedWedge(TipElev(m)); }

@@ -17,6 +17,7 @@
 #include "platform/text.h"
 #include "pressures/factor_verdict.h"
 #include "pressures/pressure_data.h"
+#include "pressures/pressures.h"
 #include "wall/wall.h"
 #include "wall/wall_internal.h"
 
@@ -272,6 +273,8 @@ enum class Outcome {
   Inconsistent,
   MisfitAtOne,   // the first trial's wedges do not fit: the factors on either side are tried
   NothingBelow,  // no factor below 1 computes where the tip reaches the bottom
+  MisfitPast,    // trials stepping one way met wedges that do not fit: the factors past them
+                 // are tried
 };
 
 // The factors a search tries: from 1 on, or on one side of a first trial whose wedges did
@@ -322,23 +325,32 @@ class Answers {
 // rises, and a trial that moves the other way lies past a leap or past strengths the
 // method no longer follows: it says no more than a trial that could not be computed (a
 // developed friction angle above 45 degrees, a wedge that does not fit the soil figures
-// down to the tip, the zero point or the bottom). Such a trial sends the search back
+// down to the tip or the zero point). Such a trial sends the search back
 // halfway toward the last one that could, and later steps stop short of it; at the
 // first trials, strengths reduced more are tried. The trial's box ends the run only
 // where no factor on that side computes.
 //
-// A first trial whose wedges do not fit down to its tip, its zero point or the given
-// bottom ends the search from 1 at once (MisfitAtOne, its boxes in `firstBoxes`): the
+// A first trial whose wedges do not fit down to its tip or its zero point ends the
+// search from 1 at once (MisfitAtOne, its boxes in `firstBoxes`): the
 // tip lies too deep there, and a trial with strengths reduced more lies deeper still, so
 // the factor lies below 1 where the tips move steadily. The search is then made below 1
 // (BelowOne), stepping down while the wedges still do not fit, and on by the rules above
 // once a trial computes; where it finds no factor that computes (NothingBelow, nothing
 // shown), it is made above 1 (AboveOne) as a first trial that cannot be computed always
 // went on, and ends with the first trial's box where nothing computes there either.
+//
+// Trials stepping away from 1 whose wedges stop fitting before the bottom is bracketed
+// (the tips still above it while stepping up, below it while stepping down) leave the
+// factor on either side of them: the wedges fit only down to a level above the bottom, so
+// the tip there may lie above the bottom or below it, and strengths reduced further may
+// fit deeper again. Where the trials back toward the last that computed find no factor,
+// the search ends with MisfitPast (`from` the nearest such trial, `up` its direction, its
+// boxes in `firstBoxes`, nothing shown), and is made again past them as from a first trial
+// that did not fit, in that direction only (AboveOne or BelowOne from `from`).
 Outcome SearchFactor(int m, double B, int& AnchorIndex, Answers& answers, Leap& leap, Side side,
-                     Boxes& firstBoxes) {
+                     Boxes& firstBoxes, double& from, bool& up) {
   constexpr double kHighest = std::numeric_limits<double>::infinity();
-  double FS = side == Side::BelowOne ? 0.8 : side == Side::AboveOne ? 1.2 : 1.0, FSmax = 5.0;
+  double FS = side == Side::BelowOne ? from - 0.2 : side == Side::AboveOne ? from + 0.2 : 1.0, FSmax = 5.0;
   // Stepping away from 1 before the bottom is bracketed: up while the tips lie above it,
   // down while they lie below; before any trial computed, up from 1 (First) or down from
   // a first trial whose wedges did not fit (FirstDown).
@@ -358,12 +370,21 @@ Outcome SearchFactor(int m, double B, int& AnchorIndex, Answers& answers, Leap& 
   std::optional<double> uncomputable;
   Boxes uncomputableBoxes;
   if (side != Side::FromOne) {
-    uncomputable = 1.0;
+    uncomputable = from;
     uncomputableBoxes = firstBoxes;
   }
+  // The nearest such trial was one of this search, stepping away from 1, whose wedges did
+  // not fit.
+  bool misfitStepping = false;
   auto stopUncomputable = [&] {
     // Below 1 the search only looks for a factor that computes; above 1 it ends.
     if (side == Side::BelowOne) return Outcome::NothingBelow;
+    if (misfitStepping) {
+      from = *uncomputable;
+      up = steps == Steps::Up;
+      firstBoxes = uncomputableBoxes;
+      return Outcome::MisfitPast;
+    }
     // Trials that moved the wrong way have no box of their own to say why.
     if (uncomputableBoxes.empty()) return inconsistent();
     ShowBoxes(uncomputableBoxes);
@@ -425,6 +446,14 @@ Outcome SearchFactor(int m, double B, int& AnchorIndex, Answers& answers, Leap& 
       } else {
         uncomputable = FS;
         uncomputableBoxes = std::move(boxes);
+        misfitStepping = found == Found::Misfit;
+        // Stepping up, the tips fall toward the bottom from above as the factor grows. Where
+        // this trial's wedges fit only down to a level more than the tolerance above the
+        // bottom, the trials back toward the last that computed reach at best down to about
+        // that level, not to the bottom: the search looks past this one at once. (Stepping
+        // down, the tips rise toward the bottom from below, and the bottom may be crossed
+        // before the wedges stop fitting: those trials are searched.)
+        if (misfitStepping && steps == Steps::Up && WedgePressuresComputedTo() > B + 0.1) return stopUncomputable();
         const double last = steps == Steps::Up ? a.fs : b.fs;
         if (std::fabs(FS - last) <= kNarrowest) return stopUncomputable();
         next = (last + FS) / 2;
@@ -466,14 +495,38 @@ Outcome SearchFactor(int m, double B, int& AnchorIndex, Answers& answers, Leap& 
 }
 
 // The search from 1, and on either side of a first trial whose wedges did not fit: below
-// it first, then above it where no factor below computes.
+// it first, then above it where no factor below computes; and past trials whose wedges
+// stopped fitting as the search stepped away from 1, in the direction it stepped (each
+// time farther from 1, a few times at most).
 Outcome SearchBothWays(int m, double B, int& AnchorIndex, Answers& answers, Leap& leap) {
+  constexpr int kMisfitsPassed = 8;
   Boxes firstBoxes;
-  Outcome outcome = SearchFactor(m, B, AnchorIndex, answers, leap, Side::FromOne, firstBoxes);
-  if (outcome != Outcome::MisfitAtOne) return outcome;
-  outcome = SearchFactor(m, B, AnchorIndex, answers, leap, Side::BelowOne, firstBoxes);
-  if (outcome != Outcome::NothingBelow) return outcome;
-  return SearchFactor(m, B, AnchorIndex, answers, leap, Side::AboveOne, firstBoxes);
+  double from = 1.0;
+  bool up = false;
+  Outcome outcome = SearchFactor(m, B, AnchorIndex, answers, leap, Side::FromOne, firstBoxes, from, up);
+  if (outcome == Outcome::MisfitAtOne) {
+    outcome = SearchFactor(m, B, AnchorIndex, answers, leap, Side::BelowOne, firstBoxes, from, up);
+    if (outcome == Outcome::NothingBelow) {
+      from = 1.0;
+      outcome = SearchFactor(m, B, AnchorIndex, answers, leap, Side::AboveOne, firstBoxes, from, up);
+    }
+  }
+  for (int passed = 1; outcome == Outcome::MisfitPast; ++passed) {
+    const double past = from;
+    const bool pastUp = up;
+    // No trial factor below 0.2.
+    if (passed > kMisfitsPassed || (!up && from - 0.2 < 0.2 - 1e-9)) break;
+    outcome = SearchFactor(m, B, AnchorIndex, answers, leap, up ? Side::AboveOne : Side::BelowOne, firstBoxes, from,
+                           up);
+    // Only farther on: a search that turned back ends where it was.
+    if (outcome == Outcome::MisfitPast && (up != pastUp || (up ? !(from > past) : !(from < past)))) break;
+  }
+  if (outcome == Outcome::MisfitPast || outcome == Outcome::NothingBelow) {
+    ShowBoxes(firstBoxes);
+    AbortRun = 1;
+    return Outcome::Stopped;
+  }
+  return outcome;
 }
 
 // The search, and where its coarse trials leave it inconsistent, the search again with

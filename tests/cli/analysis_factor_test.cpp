@@ -146,6 +146,8 @@ std::string DesignOf(const std::string& analysis, double fs, std::optional<doubl
 struct Tip {
   std::optional<double> elev;  // the design's tip of the method
   bool above = false;          // refused because the tip lies above the first level below the dredge
+  // Refused because the tip lies at or below the level the wedges fit down to: that level.
+  std::optional<double> belowWedges;
 };
 
 class Runner {
@@ -174,6 +176,11 @@ class Runner {
                                                                            : "WALL BOTTOM ELEV. (FT)";
     const std::vector<double> v = Values(report, label);
     if (static_cast<int>(v.size()) >= method) t.elev = v[static_cast<std::size_t>(method - 1)];
+    const std::string computed = "WEDGE PRESSURES ARE NOT COMPUTED BELOW ELEVATION ";
+    const std::size_t at = report.find(computed);
+    if (run.output.find("=== INVALID WEDGE GEOMETRY") != std::string::npos && at != std::string::npos) {
+      t.belowWedges = std::strtod(report.c_str() + at + computed.size(), nullptr);
+    }
     return t;
   }
 
@@ -198,9 +205,14 @@ void ExpectFactorsTheWallHas(Runner& runner, const std::string& file, const std:
     const std::optional<double> g = gradient.size() > k ? std::optional<double>(gradient[k]) : std::nullopt;
     const Tip lower = runner.DesignTip(DesignOf(file, fs[k] - 0.03, g), wedge, method);
     const Tip higher = runner.DesignTip(DesignOf(file, fs[k] + 0.03, g), wedge, method);
-    EXPECT_TRUE(lower.above || (lower.elev && *lower.elev >= bottom - 0.2)) << "tip at factor - 0.03 below the bottom";
-    ASSERT_TRUE(higher.elev.has_value());
-    EXPECT_LE(*higher.elev, bottom + 0.2) << "tip at factor + 0.03 above the bottom";
+    // A factor next to factors whose wedges fit only above the bottom has no design just
+    // below it: that refusal says nothing of the tip's side of the bottom.
+    EXPECT_TRUE(lower.above || (lower.elev && *lower.elev >= bottom - 0.2) ||
+                (!lower.elev && lower.belowWedges && *lower.belowWedges > bottom))
+        << "tip at factor - 0.03 below the bottom";
+    ASSERT_TRUE(higher.elev || higher.belowWedges);
+    EXPECT_LE(higher.elev ? *higher.elev : *higher.belowWedges, bottom + 0.2)
+        << "tip at factor + 0.03 above the bottom";
   }
 }
 
@@ -481,6 +493,34 @@ const char* kDippingSandOverClaySurcharge =
     "WATER ELEVATIONS 62.4 3.70 -1.30 1.00 AUTOMATIC\n"
     "VERTICAL UNIFORM 265 0\n"
     "FINISHED\n";
+// A cantilever whose front clay's bottom rises through the sand beneath: the fixed
+// surface's wedges fit down to -2.4 at a factor of 0.2 and to -3.4 from about 0.25 to
+// 0.36, and the designs there reach -1.67 to -3.27. A trial once needed the wedges down
+// to the given bottom, deeper than the design at its factor needs them (its tip): every
+// trial below about 0.25 seemed not to compute, and so did the factors above.
+const char* kFrontClayRisingThroughSand =
+    "'CANTILEVER, CLAY OVER SAND BEHIND, SAND, CLAY AND SAND IN FRONT\n"
+    "CONTROL CANTILEVER ANALYSIS\n"
+    "WALL 20.6 -3.2 29E6 500\n"
+    "SURFACE RIGHTSIDE 1 0 19.9\n"
+    "SURFACE LEFTSIDE 1 0 0\n"
+    "SOIL RIGHTSIDE STRENGTHS 2\n112 111 0 970 0 485 14 -0.05\n122 120 32 0 0 0\n"
+    "SOIL LEFTSIDE STRENGTHS 3\n106 97 35.9 0 0 0 -1.6 0\n119 117 0 2771 0 924 -2.2 0.08\n130 123 32 0 0 0\n"
+    "VERTICAL LINE RIGHTSIDE 2 10.8 1012 12.9 1847\n"
+    "FINISHED\n";
+// An anchored wall whose layer bottoms rise away from it: by the sweep, the wedges fit
+// only down to 7.3 from a factor of 1 to about 2.2, and the tips reach that level at about
+// 1.5, far above the bottom at 2.6; strengths reduced further fit below the bottom again,
+// where the factors lie (about 2.38 by free earth, 1.70 by fixed earth).
+const char* kAnchoredRisingLayersWedgesFitPastABand =
+    "'ANCHORED, LAYER BOTTOMS RISING AWAY FROM THE WALL\n"
+    "CONTROL ANCHORED ANALYSIS\n"
+    "WALL 28.30 25.00 2.60 29E6 72.9\n"
+    "SURFACE RIGHTSIDE 1 0 25.80\n"
+    "SURFACE LEFTSIDE 1 0 15.30\n"
+    "SOIL BOTH STRENGTHS 3\n109 105 25 0 12 0 6.90 0.10\n137 125 27 120 7 0 1.60 0.25\n109 98 38 0 2 0\n"
+    "VERTICAL UNIFORM 129 0\n"
+    "FINISHED\n";
 const char* kShortLayeredStripLoadPullingBack =
     "'SHORT CANTILEVER, LAYERED SANDS, STRIP LOAD, LINE LOAD PULLING BACK\n"
     "CONTROL CANTILEVER ANALYSIS 1.50\n"
@@ -520,6 +560,10 @@ TEST_F(AnalysisFactorTest, TrialsThatFailAtTheirFactorSteerTheSearch) {
       {"cantilever, the first trial's tip below where the wedges fit", kDippingLayerTipBelowTheWedges, "S", -5.9},
       {"cantilever, the wedges fit only below the first trial's factor", kDippingSandOverClaySurcharge, "F", -12.0},
       {"cantilever, the wedges fit only below the first trial's factor", kShortLayeredStripLoadPullingBack, "S", 3.0},
+      {"cantilever, the given bottom below where the wedges fit at the smallest factors", kFrontClayRisingThroughSand,
+       "F", -3.2},
+      {"anchored, trials stepping up meet wedges that do not fit, the factors past them",
+       kAnchoredRisingLayersWedgesFitPastABand, "S", 2.6},
       // Its bottom so high that the factor lies below 1.3, where the passive coefficient at
       // the surface cannot be computed: strengths reduced less do not compute either, and
       // the first trial's box is the one shown.

@@ -93,6 +93,60 @@ TEST_F(CohesionDesignTest, ACohesiveLayerEndingAgainstTheGroundNeverLengthensThe
   }
 }
 
+// Cohesion and adhesion never add to an active wedge force: walls whose trial lines run
+// flatter than the friction they cross, where the wall adhesion would push the wall in the
+// slice equations, against their twins with a trace of both.
+TEST_F(CohesionDesignTest, AdhesionOnFlatLinesNeverLengthensTheWall) {
+  struct Pair {
+    const char* what;
+    const char* soils;  // with %C and %A for the cohesion and adhesion of the cohesive layer
+    const char *c, *adhesion;
+  };
+  const Pair walls[] = {
+      // A 10 ft cantilever retaining a clay (c = adhesion = 5,000 psf) whose bottom rises
+      // from 5 to meet the ground 25 ft behind, over sand: the sweep's lines from the sand
+      // that run under the clay's end took the 25,000 lb of adhesion as push, and the wall
+      // needed 13.7 ft of penetration against its twin's 8.6.
+      {"a stiff clay pinching out over sand",
+       "SOIL RIGHTSIDE STRENGTHS 2\n110 110 0 %C 0 %A 5 0.2\n120 120 38 0 15 0\n"
+       "SOIL LEFTSIDE STRENGTHS 1\n120 120 38 0 15 0\n", "5000", "5000"},
+      {"a clay of less adhesion pinching out over sand",
+       "SOIL RIGHTSIDE STRENGTHS 2\n110 110 0 %C 0 %A 5 0.2\n120 120 38 0 15 0\n"
+       "SOIL LEFTSIDE STRENGTHS 1\n120 120 38 0 15 0\n", "1500", "1000"},
+      {"a level clay over sand",
+       "SOIL RIGHTSIDE STRENGTHS 2\n110 110 0 %C 0 %A 4 0\n120 120 34 0 17 0\n"
+       "SOIL LEFTSIDE STRENGTHS 1\n120 120 34 0 17 0\n", "800", "400"},
+      {"a c-phi soil with wall friction over sand",
+       "SOIL RIGHTSIDE STRENGTHS 2\n115 115 30 %C 20 %A 2 0\n120 120 34 0 17 0\n"
+       "SOIL LEFTSIDE STRENGTHS 1\n120 120 34 0 17 0\n", "300", "200"},
+  };
+  auto fill = [](std::string text, const char* c, const char* a) {
+    text.replace(text.find("%C"), 2, c);
+    text.replace(text.find("%A"), 2, a);
+    return text;
+  };
+  int n = 0;
+  for (const Pair& w : walls) {
+    for (const char* wedge : {"F", "S"}) {
+      SCOPED_TRACE(std::string(w.what) + ", wedge " + wedge);
+      double pen[2];
+      for (int twin = 0; twin <= 1; ++twin) {
+        const auto in = dir_ / ("a" + std::to_string(++n) + ".dat");
+        const auto rep = dir_ / ("a" + std::to_string(n) + ".rep");
+        std::ofstream(in) << "'CANTILEVER RETAINING A COHESIVE SOIL WITH ADHESION\nCONTROL CANTILEVER DESIGN\nWALL 10\n"
+                             "SURFACE RIGHTSIDE 1 0 10\nSURFACE LEFTSIDE 1 0 0\n"
+                          << (twin != 0 ? fill(w.soils, "0.01", "0.01") : fill(w.soils, w.c, w.adhesion))
+                          << "FINISHED\n";
+        const auto run = RunSolveFile({"--answer-no", "--wedge", wedge, in.string(), rep.string()}, dir_);
+        ASSERT_EQ(run.status, 0) << run.output;
+        pen[twin] = Penetration(ReadBytes(rep));
+        ASSERT_GT(pen[twin], 0);
+      }
+      EXPECT_LE(pen[0], pen[1] + 0.1) << "with cohesion and adhesion " << pen[0] << " ft, twin " << pen[1] << " ft";
+    }
+  }
+}
+
 // The active column of one side in the first soil pressure table of a report, as
 // (elevation, pressure) rows from the top down; a +/- pair is two rows at one elevation.
 std::vector<std::pair<double, double>> ActiveColumn(const std::string& report, bool right) {
