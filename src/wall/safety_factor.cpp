@@ -208,7 +208,11 @@ class Bracket {
     Fold();
     c_ = now;
     cAbove_ = now.tip > B_;
-    return Lagrange(a_, b_, *c_, B_);
+    // Tips that barely move across a wide part of the bracket bend the curve through the
+    // three trials far out: a factor outside the bracket says nothing of the wall there.
+    const double next = Lagrange(a_, b_, *c_, B_);
+    if (!std::isfinite(next) || Past(next)) return Halve();
+    return next;
   }
 
   // A trial inside that could not be computed: the halves on either side of it still hold

@@ -521,6 +521,18 @@ const char* kAnchoredRisingLayersWedgesFitPastABand =
     "SOIL BOTH STRENGTHS 3\n109 105 25 0 12 0 6.90 0.10\n137 125 27 120 7 0 1.60 0.25\n109 98 38 0 2 0\n"
     "VERTICAL UNIFORM 129 0\n"
     "FINISHED\n";
+const char* kNearlyFlatTipsThenALeap =
+    "'CANTILEVER, TIPS NEARLY FLAT THEN A LEAP\n"
+    "CONTROL CANTILEVER ANALYSIS\n"
+    "WALL 14.10 2.50 29E6 35.8\n"
+    "SURFACE RIGHTSIDE 4 0 14.10\n10.90 12.10\n15.60 9.20\n20.90 9.40\n"
+    "SURFACE LEFTSIDE 1 0 7.10\n"
+    "SOIL RIGHTSIDE STRENGTHS 3\n117 107 0 842 0 0 8.60 0.18\n110 107 34 129 18 0 2.00 0.23\n"
+    "106 102 28 207 14 0\n"
+    "SOIL LEFTSIDE STRENGTHS 2\n128 122 30 0 7 0 2.80 -0.05\n110 108 0 426 0 0\n"
+    "HORIZONTAL DISTRIBUTED 2 14.10 181 8.70 168\n"
+    "FINISHED\n";
+
 const char* kShortLayeredStripLoadPullingBack =
     "'SHORT CANTILEVER, LAYERED SANDS, STRIP LOAD, LINE LOAD PULLING BACK\n"
     "CONTROL CANTILEVER ANALYSIS 1.50\n"
@@ -645,6 +657,13 @@ TEST_F(AnalysisFactorTest, WallsWithoutAFactorShowOneBoxThatSaysWhy) {
        "FINISHED\n",
        "F", "INCONSISTENT RESULTS [0] Inconsistent results have been encountered",
        "Factor of safety appears to be between 0.49 and 0.49"},
+      // Sands and clays with a sloping back and the front clay under a thin sand: the
+      // sweep's tips barely move from 0.43 to 0.51 (2.09 to 2.05) and leap to 3.7 below
+      // 0.42. The curve through three such trials once sent the search below 0.2 and the
+      // run ended with "SMALL FACTOR OF SAFETY" (DesignsStraddleTheLeap below).
+      {"tips that barely move over much of the bracket", kNearlyFlatTipsThenALeap, "S",
+       "INCONSISTENT RESULTS [0] Inconsistent results have been encountered",
+       "Factor of safety appears to be between 0.42 and 0.42"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -657,6 +676,18 @@ TEST_F(AnalysisFactorTest, WallsWithoutAFactorShowOneBoxThatSaysWhy) {
     EXPECT_NE(run.output.find(c.also), std::string::npos) << run.output;
     EXPECT_TRUE(Values(report, "FACTOR OF SAFETY").empty());
   }
+}
+
+// The inconsistency the search reports for the nearly flat tips is the wall's own: its
+// designs just either side of the bracket lie on either side of the bottom.
+TEST_F(AnalysisFactorTest, DesignsStraddleTheLeap) {
+  Runner runner(dir_);
+  const double bottom = 2.50;
+  const Tip weaker = runner.DesignTip(DesignOf(kNearlyFlatTipsThenALeap, 0.43, std::nullopt), "S", 1);
+  const Tip stronger = runner.DesignTip(DesignOf(kNearlyFlatTipsThenALeap, 0.41, std::nullopt), "S", 1);
+  ASSERT_TRUE(weaker.elev && stronger.elev);
+  EXPECT_LT(*weaker.elev, bottom - 0.1);
+  EXPECT_GT(*stronger.elev, bottom + 0.1);
 }
 
 // The factors a run asked the user to search past, in the order asked.
