@@ -350,8 +350,8 @@ void Relocate(std::vector<Node>& nodes, int p0) {
 // a deeper wedge no longer has cohesion that a shallower one had (its line passes under a
 // cohesive layer that ends against the ground), differencing the forces as found turns
 // the cohesion lost into pressure. So where `twin` gives the force of the same soil
-// without cohesion and adhesion, the force above a tip is brought down to it (the
-// interval above scaled down), never below the tip's own wedge force. The bound is on
+// without cohesion and adhesion, the force above a tip is brought down to it (by the
+// interval above the tip), never below the tip's own wedge force. The bound is on
 // the running force alone: a twin whose clay turns to a fluid has increments beneath it
 // that are no bound on the wall's.
 void CarryActiveForces(int Side, const std::vector<Node>& nodes, const std::vector<double>& twin, double unit) {

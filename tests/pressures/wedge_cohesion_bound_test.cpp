@@ -135,44 +135,108 @@ TEST_F(WedgeCohesionBoundTest, CohesionNeverLoadsAWallNorTakesResistanceAndNoWed
 }
 
 // The bound is on the force above each elevation, not on each interval's mean. A clay of
-// phi 0 is a fluid without its cohesion: the twin's increments in the sand beneath it are
-// the sand's alone, far below the wall's, and no bound on them. A side whose force keeps
-// within the twin's is left as its wedges give it: a clay bottom that meets the ground
-// 5,000 ft out, where no wedge reaches, gives the wall what the same clay with a level
-// bottom gives it, within 2 % + 50 lb (the rise of its bottom under the wedges, a
-// hundredth of a foot or two, and the sweep's lines 2 degrees apart).
+// phi 0 is a fluid without its cohesion, and a c-phi soil without cohesion pushes more near
+// the ground: the twin's increments beneath such a layer are no bound on the wall's. A
+// side whose force keeps within the twin's is left as its wedges give it: with the
+// cohesive layer's bottom meeting the ground 150,000 ft out, where no wedge reaches, the
+// wall gets what the same layer with a level bottom gives it (no layer ends against the
+// ground there, and nothing is held), within a part in a thousand.
+struct FarCase {
+  const char* what;
+  double depth;                            // of the cohesive layer's bottom at the wall
+  std::function<void(double slope)> side;  // that bottom rising at slope
+};
+
 TEST_F(WedgeCohesionBoundTest, ASideWithinItsTwinsForceIsLeftAsItsWedgesGiveIt) {
-  struct FarCase {
-    const char* what;
-    double c, adhesion, sandPhi;
+  auto clayOverSand = [](double c, double sandPhi) {
+    return [c, sandPhi](double slope) {
+      NumSoilLayers(1) = 2;
+      Layer(1, 0, c, c / 2, 110, 118, -6, slope);
+      Layer(2, sandPhi, 0, 0, 118, 125, -200000);
+    };
   };
-  for (const FarCase& fc : {FarCase{"a soft clay over dense sand", 600, 300, 36},
-                            FarCase{"a stiff clay over loose sand", 1500, 750, 28},
-                            FarCase{"a stiff clay over dense sand", 1500, 750, 38},
-                            FarCase{"a very soft clay over loose sand", 150, 75, 26}}) {
+  const FarCase cases[] = {
+      {"a soft clay over dense sand", 6, clayOverSand(600, 36)},
+      {"a stiff clay over loose sand", 6, clayOverSand(1500, 28)},
+      {"a stiff clay over dense sand", 6, clayOverSand(1500, 38)},
+      {"a very soft clay over loose sand", 6, clayOverSand(150, 26)},
+      // Water 0.3 ft down, a uniform load, a ramp 4.2 to 7 ft behind, an active factor
+      // of 1.2: the c-phi soil's
+      // means in the sand below exceed its twin's by up to 6 %, while the force above
+      // every tip keeps within.
+      {"a c-phi soil over sand over a clay, under water and a uniform load", 11.3,
+       [](double slope) {
+         NumSoilLayers(1) = 3;
+         SandLayer(1, 1, 29, 11, 249, 116, 118);
+         LayerBottomElev(1, 1) = -11.3, LayerBottomSlope(1, 1) = slope;
+         SandLayer(1, 2, 28, 14, 0, 115, 116);
+         LayerBottomElev(1, 2) = -19.2, LayerBottomSlope(1, 2) = 0;
+         SandLayer(1, 3, 0, 0, 1321, 119, 134);
+         LayerAdhesion(1, 3) = 38;
+         LayerBottomElev(1, 3) = -200000;
+         WaterDataType = "E";
+         WaterElev(1) = WaterElev(2) = -0.3;
+         NumUniformLoads(1) = 1;
+         UniformLoad(1) = 254;
+         NumRampLoads(1) = 1;
+         RampStartDist(1) = 4.2, RampEndDist(1) = 7.0, RampLoad(1) = 531;
+         FSActive = 1.2;
+       }},
+  };
+  for (const FarCase& fc : cases) {
     for (const char* method : {"F", "S"}) {
       SCOPED_TRACE(std::string(fc.what) + ", method " + method);
-      auto side = [&](double slope) {
-        return [&, slope] {
-          NumSoilLayers(1) = 2;
-          Layer(1, 0, fc.c, fc.adhesion, 110, 118, -6, slope);
-          Layer(2, fc.sandPhi, 0, 0, 118, 125, -200000);
-        };
-      };
-      const Diagram far = RightSide(method, side(6.0 / 5000), true);
-      const Diagram twin = RightSide(method, side(6.0 / 5000), false);
-      const Diagram level = RightSide(method, side(0), true);
+      const double slope = fc.depth / 150000;
+      const Diagram far = RightSide(method, [&] { fc.side(slope); }, true);
+      const Diagram twin = RightSide(method, [&] { fc.side(slope); }, false);
+      const Diagram level = RightSide(method, [&] { fc.side(0); }, true);
       const double last = std::max({far.computedTo, level.computedTo, -40.0});
-      int belowTwin = 0;
       for (double e = -1; e >= last; e -= 1) {
         const double f = far.Force(e, false), f0 = level.Force(e, false);
-        EXPECT_NEAR(f, f0, 0.02 * std::fabs(f0) + 50) << "active force above " << e;
+        EXPECT_NEAR(f, f0, 0.001 * std::fabs(f0) + 1) << "active force above " << e;
         EXPECT_LE(f, 1.02 * twin.Force(e, false) + 50) << "active force above " << e;
-        belowTwin += f < 0.5 * twin.Force(e, false);
       }
-      // The twin's fluid pushes far more than the clay: the bound is far from binding.
-      EXPECT_GE(belowTwin, 5);
     }
+  }
+}
+
+// Where a c-phi layer's bottom rises to the ground 56 ft out, the wall's increments in
+// the sand beneath exceed its twin's (deeper lines lose part of the layer's cohesion),
+// while the force above every tip keeps within the twin's: the sand's pressures are the
+// ones its wedges give, the force over the layer (from its first tip down) the
+// difference of its wedge forces.
+TEST_F(WedgeCohesionBoundTest, MeansAboveTheTwinsAreNotHeldWhileTheForceKeepsWithin) {
+  auto side = [] {
+    NumSoilLayers(1) = 3;
+    SandLayer(1, 1, 29, 11, 249, 116, 118);
+    LayerBottomElev(1, 1) = -11.3, LayerBottomSlope(1, 1) = 0.2;
+    SandLayer(1, 2, 28, 14, 0, 115, 116);
+    LayerBottomElev(1, 2) = -19.2, LayerBottomSlope(1, 2) = 0;
+    SandLayer(1, 3, 0, 0, 1321, 119, 134);
+    LayerAdhesion(1, 3) = 38;
+    LayerBottomElev(1, 3) = -200000;
+    WaterDataType = "E";
+    WaterElev(1) = WaterElev(2) = -0.3;
+    NumUniformLoads(1) = 1;
+    UniformLoad(1) = 254;
+    FSActive = 1.2;
+  };
+  for (const char* method : {"F", "S"}) {
+    SCOPED_TRACE(method);
+    const Diagram wall = RightSide(method, side, true);
+    const Diagram twin = RightSide(method, side, false);
+    for (double e = -1; e >= -19.2; e -= 1) {
+      EXPECT_LE(wall.Force(e, false), 1.02 * twin.Force(e, false) + 50) << "active force above " << e;
+    }
+    // From the first tip in the sand, 0.7 ft below its top, to its bottom.
+    double top = 0, bottom = 0;
+    for (std::size_t i = 0; i < wall.tip.size(); ++i) {
+      if (std::fabs(wall.tip[i] + 12) < 1e-9) top = wall.wedgeForce[i];
+      if (std::fabs(wall.tip[i] + 19.2) < 1e-9) bottom = wall.wedgeForce[i];
+    }
+    const double wedges = bottom - top;
+    ASSERT_GT(wedges, 3000);
+    EXPECT_NEAR(wall.Force(-19.2, false) - wall.Force(-12, false), wedges, 0.02 * wedges);
   }
 }
 

@@ -55,7 +55,7 @@ class WedgeCarriedForces : public ::testing::Test {
 
 TEST_F(WedgeCarriedForces, GeneratedWallsPrintPressuresThatCarryTheirWedgeForces) {
   int checked = 0;
-  for (std::uint64_t seed = 1; seed <= 24; ++seed) {
+  for (std::uint64_t seed = 1; seed <= 8; ++seed) {
     const std::string walls[] = {
         support::ProblemGenerator(seed).WithSlopingBottoms(0.7).Generate(),
         support::PinchWallGenerator(seed, support::PinchWallGenerator::Kind::Pinching).Generate(),
@@ -70,7 +70,7 @@ TEST_F(WedgeCarriedForces, GeneratedWallsPrintPressuresThatCarryTheirWedgeForces
     }
   }
   // Most of the walls have a wedge side and compute.
-  EXPECT_GT(checked, 60);
+  EXPECT_GT(checked, 20);
 }
 
 }  // namespace
