@@ -225,6 +225,12 @@ class Bracket {
     return fs - lo > hi - fs ? (lo + fs) / 2 : (fs + hi) / 2;
   }
 
+  // Both ends are design tips, one either side of the bottom.
+  bool BothTips() {
+    Fold();
+    return Real(a_) && Real(b_);
+  }
+
   // The trials nearest the bottom: above it, and below it.
   std::pair<Point, Point> Ends() {
     Fold();
@@ -431,6 +437,9 @@ Outcome SearchFactor(int m, double B, int& AnchorIndex, Answers& answers, Leap& 
       if (bracket) {
         next = bracket->TakeUncomputable(FS);
         if (!next) {
+          // Designs on either side of the bottom hem in trials that cannot be designed:
+          // the tip leaps across the bottom there, which is what the wall has to say.
+          if (bracket->BothTips()) return inconsistent();
           uncomputableBoxes = std::move(boxes);
           return stopUncomputable();
         }

@@ -533,6 +533,20 @@ const char* kNearlyFlatTipsThenALeap =
     "HORIZONTAL DISTRIBUTED 2 14.10 181 8.70 168\n"
     "FINISHED\n";
 
+const char* kLeapOverUnsettledDesigns =
+    "'CANTILEVER, LEAP OVER DESIGNS THAT DO NOT SETTLE\n"
+    "CONTROL CANTILEVER ANALYSIS\n"
+    "WALL 21.70 -2.50 29E6 301.3\n"
+    "SURFACE RIGHTSIDE 1 0 21.30\n"
+    "SURFACE LEFTSIDE 1 0 8.80\n"
+    "SOIL RIGHTSIDE STRENGTHS 2\n112 99 26 0 0 0 10.10 -0.01\n124 122 0 330 0 0\n"
+    "SOIL LEFTSIDE STRENGTHS 3\n135 123 36 0 16 0 4.50 0.21\n127 120 0 498 0 0 -5.60 -0.03\n"
+    "111 104 32 0 11 0\n"
+    "VERTICAL UNIFORM 450 0\n"
+    "VERTICAL RAMP RIGHTSIDE 1.6 8.6 539\n"
+    "VERTICAL TRIANGULAR RIGHTSIDE 1 5.2 8.5 9.7 612\n"
+    "FINISHED\n";
+
 const char* kShortLayeredStripLoadPullingBack =
     "'SHORT CANTILEVER, LAYERED SANDS, STRIP LOAD, LINE LOAD PULLING BACK\n"
     "CONTROL CANTILEVER ANALYSIS 1.50\n"
@@ -664,6 +678,13 @@ TEST_F(AnalysisFactorTest, WallsWithoutAFactorShowOneBoxThatSaysWhy) {
       {"tips that barely move over much of the bracket", kNearlyFlatTipsThenALeap, "S",
        "INCONSISTENT RESULTS [0] Inconsistent results have been encountered",
        "Factor of safety appears to be between 0.42 and 0.42"},
+      // Sand over clay with strip loads behind, sand, clay and sand in front: by the
+      // fixed surface the tip leaps from 0.55 to -14.1 at 0.752, and the designs between
+      // do not settle. The trials that hem them in say so; the last one that did not
+      // settle once gave its "OSCILLATING" box as though no factor computed.
+      {"designs that do not settle inside the leap", kLeapOverUnsettledDesigns, "F",
+       "INCONSISTENT RESULTS [0] Inconsistent results have been encountered",
+       "Factor of safety appears to be between 0.75 and 0.75"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -678,16 +699,26 @@ TEST_F(AnalysisFactorTest, WallsWithoutAFactorShowOneBoxThatSaysWhy) {
   }
 }
 
-// The inconsistency the search reports for the nearly flat tips is the wall's own: its
-// designs just either side of the bracket lie on either side of the bottom.
+// The inconsistency the search reports is the wall's own: its designs just either side
+// of the bracket lie on either side of the bottom.
 TEST_F(AnalysisFactorTest, DesignsStraddleTheLeap) {
   Runner runner(dir_);
-  const double bottom = 2.50;
-  const Tip weaker = runner.DesignTip(DesignOf(kNearlyFlatTipsThenALeap, 0.43, std::nullopt), "S", 1);
-  const Tip stronger = runner.DesignTip(DesignOf(kNearlyFlatTipsThenALeap, 0.41, std::nullopt), "S", 1);
-  ASSERT_TRUE(weaker.elev && stronger.elev);
-  EXPECT_LT(*weaker.elev, bottom - 0.1);
-  EXPECT_GT(*stronger.elev, bottom + 0.1);
+  const struct {
+    const char* file;
+    const char* wedge;
+    double stronger, weaker, bottom;
+  } cases[] = {
+      {kNearlyFlatTipsThenALeap, "S", 0.41, 0.43, 2.50},
+      {kLeapOverUnsettledDesigns, "F", 0.75, 0.76, -2.50},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const Tip weaker = runner.DesignTip(DesignOf(c.file, c.weaker, std::nullopt), c.wedge, 1);
+    const Tip stronger = runner.DesignTip(DesignOf(c.file, c.stronger, std::nullopt), c.wedge, 1);
+    ASSERT_TRUE(weaker.elev && stronger.elev);
+    EXPECT_LT(*weaker.elev, c.bottom - 0.1);
+    EXPECT_GT(*stronger.elev, c.bottom + 0.1);
+  }
 }
 
 // The factors a run asked the user to search past, in the order asked.
