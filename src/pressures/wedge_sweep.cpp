@@ -98,7 +98,7 @@ Trial Sweep::Run(double theta, double sa, double ca, int wallLayer) const {
   // above it), and the bottom line divides nothing. A bottom through the tip is not
   // crossed: the line leaves the tip above it, under it, or along it.
   int tipBoundary = 0;
-  double cross[11];
+  double cross[kMaxSoilLayers];  // one per bottom at most
   int nCross = 0;
   for (int k = 1; k <= nl - 1; ++k) {
     const double Bk = LayerBottomElev(side, k);
@@ -133,7 +133,7 @@ Trial Sweep::Run(double theta, double sa, double ca, int wallLayer) const {
   // At most one slice per stretch between crossings (a crossing per bottom) and the wall
   // slice; every trial makes one, so it lives on the stack.
   struct SliceList {
-    Slice at[12];
+    Slice at[kMaxSoilLayers + 1];
     std::size_t n = 0;
     std::size_t size() const { return n; }
     bool empty() const { return n == 0; }
