@@ -321,6 +321,8 @@ void FinishDesign(Pivot pv, int T) {
 
 }  // namespace
 
+namespace {
+
 // Where the design passes that follow the seepage to the tip swing between two tips
 // instead of settling, the tip they would settle on lies between the seepage tips of the
 // swing: the design tip falls as the seepage tip rises there. Halving the bracket closes
@@ -332,20 +334,14 @@ constexpr int kMaxSeepageBisections = 30;
 
 struct SeepageBracket {
   bool haveUp = false, haveDown = false;
-  double up = 0, down = 0;  // seepage tips whose design tips lie above / below them
+  double up = 0, down = 0;  // the latest seepage tips whose design tips lie above / below them
   bool last = false;        // the next pass is the bracket's end below: it is taken
   void Add(double seepageTip, double tip) {
     if (tip > seepageTip) {
-      if (!haveUp || std::fabs(seepageTip - Other(true)) < std::fabs(up - Other(true))) up = seepageTip;
-      haveUp = true;
+      up = seepageTip, haveUp = true;
     } else {
-      if (!haveDown || std::fabs(seepageTip - Other(false)) < std::fabs(down - Other(false))) down = seepageTip;
-      haveDown = true;
+      down = seepageTip, haveDown = true;
     }
-  }
-  double Other(bool upSide) const {
-    if (upSide) return haveDown ? down : 0;
-    return haveUp ? up : 0;
   }
   bool Closes() const { return haveUp && haveDown; }
   double Next() {
@@ -356,6 +352,8 @@ struct SeepageBracket {
     return (up + down) / 2;
   }
 };
+
+}  // namespace
 
 void DesignCantileverWall() {
   const bool seepagePasses = WaterDataType == "E" && SeepageOption == "A" && RunMode != "A";

@@ -4362,9 +4362,9 @@ TEST_F(EngineeringChecks, RaisingAFrictionAngleNeverLengthensACantilever) {
 }
 
 // Design passes whose seepage follows the tip can swing between two tips (here a
-// retained sand of phi 38 or 40, and a clay of phi 0 or 2, each with the automatic
-// gradient): the same wall with a layer's friction angle 2 degrees lower settles, so the
-// stronger soil must design too, and no deeper than it by more than 0.1 ft.
+// retained sand over one of phi 28, and over a clay of phi 2, each with the automatic
+// gradient): the same wall with that layer's friction angle 2 degrees lower settles, so
+// the stronger soil must design too, and no deeper than it by more than 0.1 ft.
 TEST_F(EngineeringChecks, SeepagePassesThatSwingStillDesignTheStrongerSoil) {
   struct Case {
     const char* what;
@@ -4379,8 +4379,8 @@ TEST_F(EngineeringChecks, SeepagePassesThatSwingStillDesignTheStrongerSoil) {
       "SURFACE RIGHTSIDE 1 0 10.70\n"
       "SURFACE LEFTSIDE 1 0 2.70\n"
       "SOIL RIGHTSIDE STRENGTHS 2\n"
-      "107 105 {} 0 20 0 2.40 -0.05\n"
-      "133 124 26 0 1 0\n"
+      "107 105 38 0 20 0 2.40 -0.05\n"
+      "133 124 {} 0 1 0\n"
       "SOIL LEFTSIDE STRENGTHS 2\n"
       "114 110 38 117 7 0 -5.40 0.23\n"
       "112 112 0 1235 0 0\n"
@@ -4406,7 +4406,7 @@ TEST_F(EngineeringChecks, SeepagePassesThatSwingStillDesignTheStrongerSoil) {
       "VERTICAL UNIFORM 378 56\n"
       "FINISHED\n";
   const Case cases[] = {
-      {"a sand behind, by the fixed surface", sandBehind, 38, "F"},
+      {"a sand behind, by the fixed surface", sandBehind, 26, "F"},
       {"a clay behind, by the sweep", clayBehind, 0, "S"},
   };
   int n = 0;
