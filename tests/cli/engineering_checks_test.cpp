@@ -4360,3 +4360,71 @@ TEST_F(EngineeringChecks, RaisingAFrictionAngleNeverLengthensACantilever) {
     }
   }
 }
+
+// Design passes whose seepage follows the tip can swing between two tips (here a
+// retained sand over one of phi 28, and over a clay of phi 2, each with the automatic
+// gradient): the same wall with that layer's friction angle 2 degrees lower settles, so
+// the stronger soil must design too, and no deeper than it by more than 0.1 ft.
+TEST_F(EngineeringChecks, SeepagePassesThatSwingStillDesignTheStrongerSoil) {
+  struct Case {
+    const char* what;
+    std::string wall;  // the input with the friction angle of one layer as {}
+    double phi;
+    const char* wedge;
+  };
+  const std::string sandBehind =
+      "'SEEPAGE PASSES THAT SWING\n"
+      "CONTROL CANTILEVER DESIGN 1.03 1.24\n"
+      "WALL 12.20\n"
+      "SURFACE RIGHTSIDE 1 0 10.70\n"
+      "SURFACE LEFTSIDE 1 0 2.70\n"
+      "SOIL RIGHTSIDE STRENGTHS 2\n"
+      "107 105 38 0 20 0 2.40 -0.05\n"
+      "133 124 {} 0 1 0\n"
+      "SOIL LEFTSIDE STRENGTHS 2\n"
+      "114 110 38 117 7 0 -5.40 0.23\n"
+      "112 112 0 1235 0 0\n"
+      "WATER ELEVATIONS 62.4 9.20 -0.50 2.60 AUTOMATIC\n"
+      "VERTICAL UNIFORM 342 0\n"
+      "VERTICAL STRIP RIGHTSIDE 1 7.3 11.7 120\n"
+      "HORIZONTAL DISTRIBUTED 2 10.80 180 3.30 108\n"
+      "FINISHED\n";
+  const std::string clayBehind =
+      "'SEEPAGE PASSES THAT SWING\n"
+      "CONTROL CANTILEVER DESIGN 1.22 1.15\n"
+      "WALL 20.80\n"
+      "SURFACE RIGHTSIDE 1 0 18.80\n"
+      "SURFACE LEFTSIDE 1 0 9.40\n"
+      "SOIL RIGHTSIDE STRENGTHS 2\n"
+      "125 124 27 0 3 0 7.00 -0.23\n"
+      "126 119 {} 1206 0 0\n"
+      "SOIL LEFTSIDE STRENGTHS 3\n"
+      "131 125 37 0 12 0 2.80 0.05\n"
+      "103 103 0 984 0 0 -4.70 0.26\n"
+      "98 97 35 206 5 0\n"
+      "WATER ELEVATIONS 62.4 12.30 8.70 9.33 AUTOMATIC\n"
+      "VERTICAL UNIFORM 378 56\n"
+      "FINISHED\n";
+  const Case cases[] = {
+      {"a sand behind, by the fixed surface", sandBehind, 26, "F"},
+      {"a clay behind, by the sweep", clayBehind, 0, "S"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto design = [&](double phi, std::string& said) {
+      std::string input = c.wall;
+      input.replace(input.find("{}"), 2, testing::PrintToString(phi));
+      const SolveRun run = Solve("swing-" + std::to_string(n++), input, std::string("--wedge ") + c.wedge);
+      said = input + run.output;
+      const auto tips = SummaryValues(run.report, "WALL BOTTOM ELEV. (FT)");
+      return run.status == 0 && tips.size() == 1 ? std::optional<double>(tips[0]) : std::nullopt;
+    };
+    std::string said;
+    const auto base = design(c.phi, said);
+    ASSERT_TRUE(base.has_value()) << said;
+    const auto stronger = design(c.phi + 2, said);
+    ASSERT_TRUE(stronger.has_value()) << said;
+    EXPECT_GE(*stronger, *base - 0.1) << said;
+  }
+}
