@@ -11,6 +11,7 @@
 #include "pressures/factor_verdict.h"
 #include "pressures/pressures.h"
 #include "wall/closing_bracket.h"
+#include "wall/seepage_passes.h"
 #include "wall/wall.h"
 #include "wall/wall_internal.h"
 
@@ -69,25 +70,21 @@ namespace {
 // passes, or two tips agree), false after a failure or when the method must start again
 // on the recomputed pressures.
 struct SeepageState {
-  int accepted = 0;
-  double previousTip = 0;
+  // Anchored passes that have not settled after 20 close on their swing.
+  SeepagePasses passes{20};
 };
 
 enum class PassResult { Finished, Again, Failed };
 
 PassResult SeepagePass(int m, SeepageState& st, int& AnchorIndex) {
   if (!(WaterDataType == "E" && SeepageOption == "A" && RunMode != "A")) return PassResult::Finished;
-  const double tip = TipElev(m);
-  ++st.accepted;
-  if (st.accepted >= 2) {
-    if (std::fabs(tip - st.previousTip) <= 0.1) return PassResult::Finished;
-    if (st.accepted == 20) {
-      FailOscillation(m);
-      return PassResult::Failed;
-    }
+  const SeepagePasses::Step step = st.passes.Take(TipElev(m));
+  if (step.outcome == SeepagePasses::Outcome::Finished) return PassResult::Finished;
+  if (step.outcome == SeepagePasses::Outcome::Oscillating) {
+    FailOscillation(m);
+    return PassResult::Failed;
   }
-  st.previousTip = tip;
-  SetSeepageForTip(m, tip);
+  SetSeepageForTip(m, step.seepageTip);
   RunWallPressurePass(m, true, false);
   if (AbortRun != 0) return PassResult::Failed;
   NetMomentAbove = NetMomentAbove - (WallTopElev - AnchorElev) * NetForceAbove;

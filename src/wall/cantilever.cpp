@@ -12,6 +12,7 @@
 #include "pressures/factor_verdict.h"
 #include "pressures/pressures.h"
 #include "wall/closing_bracket.h"
+#include "wall/seepage_passes.h"
 #include "wall/wall.h"
 #include "wall/wall_internal.h"
 
@@ -321,47 +322,10 @@ void FinishDesign(Pivot pv, int T) {
 
 }  // namespace
 
-namespace {
-
-// Where the design passes that follow the seepage to the tip swing between two tips
-// instead of settling, the tip they would settle on lies between the seepage tips of the
-// swing: the design tip falls as the seepage tip rises there. Halving the bracket closes
-// on it. Where the design tip leaps within it (a step of the pressures as the seepage
-// bottom passes a grid point), no seepage tip lies within 0.1 ft of its own design tip:
-// the design at the bracket's end whose tip lies below its seepage tip is taken, a wall
-// longer than its own seepage needs.
-constexpr int kMaxSeepageBisections = 30;
-
-struct SeepageBracket {
-  bool haveUp = false, haveDown = false;
-  double up = 0, down = 0;  // the latest seepage tips whose design tips lie above / below them
-  bool last = false;        // the next pass is the bracket's end below: it is taken
-  void Add(double seepageTip, double tip) {
-    if (tip > seepageTip) {
-      up = seepageTip, haveUp = true;
-    } else {
-      down = seepageTip, haveDown = true;
-    }
-  }
-  bool Closes() const { return haveUp && haveDown; }
-  double Next() {
-    if (std::fabs(up - down) <= 0.005) {
-      last = true;
-      return down;
-    }
-    return (up + down) / 2;
-  }
-};
-
-}  // namespace
 
 void DesignCantileverWall() {
   const bool seepagePasses = WaterDataType == "E" && SeepageOption == "A" && RunMode != "A";
-  int pass = 0;
-  double previousTip = 0;
-  // Passes that swing between two tips: the seepage tips on either side of the tip the
-  // passes would settle on, one whose design tip lies above it (up) and one below (down).
-  SeepageBracket seepage;
+  SeepagePasses seepage(21);
   double prevF = 0;
   double X1 = 0, M1 = 0, X2 = 0, M2 = 0, X3 = 0, M3 = 0;
   bool searchPastLimit = false;
@@ -587,28 +551,16 @@ void DesignCantileverWall() {
       FinishDesign(pv, T);
       return;
     }
-    ++pass;
-    double next = TipElev(1);
-    if (pass >= 2) {
-      // Closing on the swing, a tip above its seepage tip would be short of what its own
-      // seepage needs: only a tip below it is taken.
-      const bool closing = pass > 21;
-      if ((std::fabs(TipElev(1) - previousTip) <= 0.1 && (!closing || TipElev(1) <= previousTip)) ||
-          seepage.last) {
-        FinishDesign(pv, T);
-        return;
-      }
-      seepage.Add(previousTip, TipElev(1));
-      if (pass >= 21) {
-        if (!seepage.Closes() || pass >= 21 + kMaxSeepageBisections) {
-          FailOscillation();
-          return;
-        }
-        next = seepage.Next();
-      }
+    const SeepagePasses::Step step = seepage.Take(TipElev(1));
+    if (step.outcome == SeepagePasses::Outcome::Finished) {
+      FinishDesign(pv, T);
+      return;
     }
-    previousTip = next;
-    SetSeepageForTip(1, next);
+    if (step.outcome == SeepagePasses::Outcome::Oscillating) {
+      FailOscillation();
+      return;
+    }
+    SetSeepageForTip(1, step.seepageTip);
     RunWallPressurePass(1, true, false);
     if (AbortRun != 0) return;
     NetMomentAbove = NetMomentAbove - (WallTopElev - GridElev(ZeroPressIndex)) * NetForceAbove;

@@ -4428,3 +4428,42 @@ TEST_F(EngineeringChecks, SeepagePassesThatSwingStillDesignTheStrongerSoil) {
     EXPECT_GE(*stronger, *base - 0.1) << said;
   }
 }
+
+// An anchored wall whose seepage follows the tip, and whose fixed earth passes swing
+// between two tips (the tip leaps from -7.4 to -15.0 ft as the gradient passes 0.41565):
+// it designs, and each method's tip is at least as deep as the same wall's with the
+// gradient the report prints given, so the wall is long enough for its seepage.
+TEST_F(EngineeringChecks, AnchoredSeepagePassesThatSwingDesignWithTheGradientTheyPrint) {
+  const std::string wall =
+      "'ANCHORED, SEEPAGE PASSES THAT SWING\n"
+      "CONTROL ANCHORED DESIGN 1.08 1.18\n"
+      "WALL 17.20 12.60\n"
+      "SURFACE RIGHTSIDE 4 0 17.20\n6.00 18.60\n15.30 21.00\n25.10 22.00\n"
+      "SURFACE LEFTSIDE 2 0 -0.70\n9.50 0.60\n"
+      "SOIL BOTH STRENGTHS 3\n110 99 0 837 0 28 -8.90 0.23\n114 109 34 0 2 0 -13.00 0.17\n"
+      "106 106 38 0 9 0\n"
+      "WATER ELEVATIONS 62.4 8.20 -1.30 {}\n"
+      "VERTICAL UNIFORM 145 0\n"
+      "FINISHED\n";
+  auto withGradient = [&](const std::string& g) {
+    std::string input = wall;
+    input.replace(input.find("{}"), 2, g);
+    return input;
+  };
+  const SolveRun automatic = Solve("anchored-swing", withGradient("5.11 AUTOMATIC"), "--wedge S");
+  ASSERT_EQ(automatic.status, 0) << automatic.output;
+  const auto tips = SummaryValues(automatic.report, "WALL BOTTOM ELEVATION (FT)");
+  const auto gradients = SummaryValues(automatic.report, "SEEPAGE GRADIENT");
+  ASSERT_EQ(tips.size(), 2u);
+  ASSERT_EQ(gradients.size(), 2u);
+  for (std::size_t m = 0; m < 2; ++m) {
+    SCOPED_TRACE(m == 0 ? "free earth" : "fixed earth");
+    const SolveRun given = Solve("anchored-given-" + std::to_string(m),
+                                 withGradient("5.11 " + testing::PrintToString(gradients[m])), "--wedge S");
+    ASSERT_EQ(given.status, 0) << given.output;
+    const auto own = SummaryValues(given.report, "WALL BOTTOM ELEVATION (FT)");
+    ASSERT_EQ(own.size(), 2u);
+    // The printed gradient carries 4 decimals: its tip may differ by a hair.
+    EXPECT_LE(tips[m], own[m] + 0.02);
+  }
+}
