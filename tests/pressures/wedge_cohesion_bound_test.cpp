@@ -141,6 +141,25 @@ TEST_F(WedgeCohesionBoundTest, CohesionNeverLoadsAWallNorTakesResistanceAndNoWed
 // cohesive layer's bottom meeting the ground 150,000 ft out, where no wedge reaches, the
 // wall gets what the same layer with a level bottom gives it (no layer ends against the
 // ground there, and nothing is held), within a part in a thousand.
+// Behind the wall: a c-phi soil whose bottom (-11.3 at the wall) rises at `slope`, over
+// sand to -19.2, over a clay with adhesion; water 0.3 ft down, a uniform load of 254 psf
+// and an active factor of 1.2.
+void CphiOverSandOverClay(double slope) {
+  NumSoilLayers(1) = 3;
+  SandLayer(1, 1, 29, 11, 249, 116, 118);
+  LayerBottomElev(1, 1) = -11.3, LayerBottomSlope(1, 1) = slope;
+  SandLayer(1, 2, 28, 14, 0, 115, 116);
+  LayerBottomElev(1, 2) = -19.2, LayerBottomSlope(1, 2) = 0;
+  SandLayer(1, 3, 0, 0, 1321, 119, 134);
+  LayerAdhesion(1, 3) = 38;
+  LayerBottomElev(1, 3) = -200000;
+  WaterDataType = "E";
+  WaterElev(1) = WaterElev(2) = -0.3;
+  NumUniformLoads(1) = 1;
+  UniformLoad(1) = 254;
+  FSActive = 1.2;
+}
+
 struct FarCase {
   const char* what;
   double depth;                            // of the cohesive layer's bottom at the wall
@@ -166,21 +185,9 @@ TEST_F(WedgeCohesionBoundTest, ASideWithinItsTwinsForceIsLeftAsItsWedgesGiveIt) 
       // every tip keeps within.
       {"a c-phi soil over sand over a clay, under water and a uniform load", 11.3,
        [](double slope) {
-         NumSoilLayers(1) = 3;
-         SandLayer(1, 1, 29, 11, 249, 116, 118);
-         LayerBottomElev(1, 1) = -11.3, LayerBottomSlope(1, 1) = slope;
-         SandLayer(1, 2, 28, 14, 0, 115, 116);
-         LayerBottomElev(1, 2) = -19.2, LayerBottomSlope(1, 2) = 0;
-         SandLayer(1, 3, 0, 0, 1321, 119, 134);
-         LayerAdhesion(1, 3) = 38;
-         LayerBottomElev(1, 3) = -200000;
-         WaterDataType = "E";
-         WaterElev(1) = WaterElev(2) = -0.3;
-         NumUniformLoads(1) = 1;
-         UniformLoad(1) = 254;
+         CphiOverSandOverClay(slope);
          NumRampLoads(1) = 1;
          RampStartDist(1) = 4.2, RampEndDist(1) = 7.0, RampLoad(1) = 531;
-         FSActive = 1.2;
        }},
   };
   for (const FarCase& fc : cases) {
@@ -206,21 +213,7 @@ TEST_F(WedgeCohesionBoundTest, ASideWithinItsTwinsForceIsLeftAsItsWedgesGiveIt) 
 // ones its wedges give, the force over the layer (from its first tip down) the
 // difference of its wedge forces.
 TEST_F(WedgeCohesionBoundTest, MeansAboveTheTwinsAreNotHeldWhileTheForceKeepsWithin) {
-  auto side = [] {
-    NumSoilLayers(1) = 3;
-    SandLayer(1, 1, 29, 11, 249, 116, 118);
-    LayerBottomElev(1, 1) = -11.3, LayerBottomSlope(1, 1) = 0.2;
-    SandLayer(1, 2, 28, 14, 0, 115, 116);
-    LayerBottomElev(1, 2) = -19.2, LayerBottomSlope(1, 2) = 0;
-    SandLayer(1, 3, 0, 0, 1321, 119, 134);
-    LayerAdhesion(1, 3) = 38;
-    LayerBottomElev(1, 3) = -200000;
-    WaterDataType = "E";
-    WaterElev(1) = WaterElev(2) = -0.3;
-    NumUniformLoads(1) = 1;
-    UniformLoad(1) = 254;
-    FSActive = 1.2;
-  };
+  auto side = [] { CphiOverSandOverClay(0.2); };
   for (const char* method : {"F", "S"}) {
     SCOPED_TRACE(method);
     const Diagram wall = RightSide(method, side, true);
