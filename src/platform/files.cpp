@@ -257,15 +257,34 @@ long nextUnit(OpenFile& f) {
   return f.encoding == TextEncoding::Utf16LE ? b0 | (b1 << 8) : (b0 << 8) | b1;
 }
 
+// A file open for input, ready to give text: null where it is not open for input or a
+// reading rule already stopped it.
+OpenFile* readable(int fileNum) {
+  OpenFile* f = find(fileNum);
+  if (!f || f->mode == Mode::Output || f->mode == Mode::Append) return nullptr;
+  toReading(*f);
+  if (f->fault.kind != TextFault::Kind::None) return nullptr;
+  if (!f->textStarted) startText(*f);
+  return f;
+}
+
+// A unit above Latin-1 stops the reading; the first half of a surrogate pair names the
+// whole character.
+void stopAt(OpenFile& f, long u) {
+  long character = u;
+  if (u >= 0xD800 && u <= 0xDBFF) {
+    const long low = nextUnit(f);
+    if (low >= 0xDC00 && low <= 0xDFFF) character = 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00);
+  }
+  notLatin1(f, character);
+}
+
 }  // namespace
 
 bool LineInput(int fileNum, std::string& line) {
-  OpenFile* f = find(fileNum);
   line.clear();
-  if (!f || f->mode == Mode::Output || f->mode == Mode::Append) return false;
-  toReading(*f);
-  if (f->fault.kind != TextFault::Kind::None) return false;
-  if (!f->textStarted) startText(*f);
+  OpenFile* f = readable(fileNum);
+  if (!f) return false;
   long u = nextUnit(*f);
   if (u < 0) return false;
   for (;; u = nextUnit(*f)) {
@@ -281,12 +300,7 @@ bool LineInput(int fileNum, std::string& line) {
       return true;
     }
     if (u > 0xFF) {
-      long character = u;
-      if (u >= 0xD800 && u <= 0xDBFF) {  // the first half of a pair: name the whole character
-        const long low = nextUnit(*f);
-        if (low >= 0xDC00 && low <= 0xDFFF) character = 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00);
-      }
-      notLatin1(*f, character);
+      stopAt(*f, u);
       return false;
     }
     line.push_back(static_cast<char>(u));
@@ -296,18 +310,15 @@ bool LineInput(int fileNum, std::string& line) {
 }
 
 bool ReadText(int fileNum, std::string& text) {
-  OpenFile* f = find(fileNum);
   text.clear();
-  if (!f || f->mode == Mode::Output || f->mode == Mode::Append) return false;
-  toReading(*f);
-  if (f->fault.kind != TextFault::Kind::None) return false;
-  if (!f->textStarted) startText(*f);
+  OpenFile* f = readable(fileNum);
+  if (!f) return false;
   for (;;) {
     const long u = nextUnit(*f);
     if (u == kEnd) return true;
     if (u == kStop) return false;
     if (u > 0xFF) {
-      notLatin1(*f, u);
+      stopAt(*f, u);
       return false;
     }
     text.push_back(static_cast<char>(u));
@@ -315,11 +326,8 @@ bool ReadText(int fileNum, std::string& text) {
 }
 
 bool Eof(int fileNum) {
-  OpenFile* f = find(fileNum);
-  if (!f || f->mode == Mode::Output || f->mode == Mode::Append) return true;
-  toReading(*f);
-  if (f->fault.kind != TextFault::Kind::None) return true;
-  if (!f->textStarted) startText(*f);
+  OpenFile* f = readable(fileNum);
+  if (!f) return true;
   if (f->hasAheadUnit) return f->aheadUnit < 0;
   if (!f->aheadBytes.empty()) return false;
   return f->stream.rdbuf()->sgetc() == std::char_traits<char>::eof();

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -30,6 +31,21 @@ double Penetration(const std::string& report) {
   double v = -1;
   in >> v;
   return v;
+}
+
+// A design of the input `text` (written as NAME.dat) by the wedge method given.
+struct Design {
+  int status;
+  std::string output;
+  double penetration;  // negative where the report gives none
+};
+Design DesignOf(const std::filesystem::path& dir, const std::string& name, const std::string& text,
+                const char* wedge) {
+  const auto in = dir / (name + ".dat");
+  const auto rep = dir / (name + ".rep");
+  std::ofstream(in) << text;
+  const auto run = RunSolveFile({"--answer-no", "--wedge", wedge, in.string(), rep.string()}, dir);
+  return {run.status, run.output, Penetration(ReadBytes(rep))};
 }
 
 struct Layer {
@@ -79,13 +95,12 @@ TEST_F(CohesionDesignTest, ACohesiveLayerEndingAgainstTheGroundNeverLengthensThe
       SCOPED_TRACE(std::string(w.what) + ", wedge " + wedge);
       double pen[2];
       for (int cohesion = 0; cohesion <= 1; ++cohesion) {
-        const auto in = dir_ / ("w" + std::to_string(++n) + ".dat");
-        const auto rep = dir_ / ("w" + std::to_string(n) + ".rep");
-        std::ofstream(in) << w.head << Soil("RIGHTSIDE", w.right, cohesion != 0)
-                          << Soil("LEFTSIDE", w.left, cohesion != 0) << "FINISHED\n";
-        const auto run = RunSolveFile({"--answer-no", "--wedge", wedge, in.string(), rep.string()}, dir_);
-        ASSERT_EQ(run.status, 0) << run.output;
-        pen[cohesion] = Penetration(ReadBytes(rep));
+        const Design d = DesignOf(dir_, "w" + std::to_string(++n),
+                                  w.head + Soil("RIGHTSIDE", w.right, cohesion != 0) +
+                                      Soil("LEFTSIDE", w.left, cohesion != 0) + "FINISHED\n",
+                                  wedge);
+        ASSERT_EQ(d.status, 0) << d.output;
+        pen[cohesion] = d.penetration;
         ASSERT_GT(pen[cohesion], 0);
       }
       EXPECT_LE(pen[1], pen[0] + 0.1) << "with cohesion " << pen[1] << " ft, without " << pen[0] << " ft";
@@ -131,15 +146,15 @@ TEST_F(CohesionDesignTest, AdhesionOnFlatLinesNeverLengthensTheWall) {
       SCOPED_TRACE(std::string(w.what) + ", wedge " + wedge);
       double pen[2];
       for (int twin = 0; twin <= 1; ++twin) {
-        const auto in = dir_ / ("a" + std::to_string(++n) + ".dat");
-        const auto rep = dir_ / ("a" + std::to_string(n) + ".rep");
-        std::ofstream(in) << "'CANTILEVER RETAINING A COHESIVE SOIL WITH ADHESION\nCONTROL CANTILEVER DESIGN\nWALL 10\n"
-                             "SURFACE RIGHTSIDE 1 0 10\nSURFACE LEFTSIDE 1 0 0\n"
-                          << (twin != 0 ? fill(w.soils, "0.01", "0.01") : fill(w.soils, w.c, w.adhesion))
-                          << "FINISHED\n";
-        const auto run = RunSolveFile({"--answer-no", "--wedge", wedge, in.string(), rep.string()}, dir_);
-        ASSERT_EQ(run.status, 0) << run.output;
-        pen[twin] = Penetration(ReadBytes(rep));
+        const Design d = DesignOf(dir_, "a" + std::to_string(++n),
+                                  std::string("'CANTILEVER RETAINING A COHESIVE SOIL WITH ADHESION\n"
+                                              "CONTROL CANTILEVER DESIGN\nWALL 10\n"
+                                              "SURFACE RIGHTSIDE 1 0 10\nSURFACE LEFTSIDE 1 0 0\n") +
+                                      (twin != 0 ? fill(w.soils, "0.01", "0.01") : fill(w.soils, w.c, w.adhesion)) +
+                                      "FINISHED\n",
+                                  wedge);
+        ASSERT_EQ(d.status, 0) << d.output;
+        pen[twin] = d.penetration;
         ASSERT_GT(pen[twin], 0);
       }
       EXPECT_LE(pen[0], pen[1] + 0.1) << "with cohesion and adhesion " << pen[0] << " ft, twin " << pen[1] << " ft";
