@@ -127,6 +127,9 @@ SliceFactors Factors(double s, double tanPhi, double sinAlpha, double cosAlpha);
 // Horizontal force of a slice that does not touch the wall.
 double SliceForce(double s, const SliceFactors& f, double W, double C, double sinAlpha,
                   double cosAlpha);
+// The active force (s = +1) of a slice that does not touch the wall, where friction never
+// adds to it: on a base whose normal force is a pull it counts as 0.
+double ActiveSliceForce(double tanPhi, double W, double C, double sinAlpha, double cosAlpha);
 // Force on the wall of the slice at the wall (along its wall friction angle), with D
 // the denominator s sin(delta) B - cos(delta) A; the caller tests D for 0.
 double WallDenominator(double s, const SliceFactors& f, double delta);

@@ -157,7 +157,8 @@ double FailureLineForce(const Line& l, double zm, int L, double delta, double Ad
       wallW = W, wallC = C, wallSa = sa, wallCa = ca, wallF = f;
       wallDone = true;
     } else {
-      FixedWedgeScratch.push_back(SliceForce(l.s, f, W, C, sa, ca));
+      FixedWedgeScratch.push_back(l.s > 0 ? ActiveSliceForce(dev.tanPhi, W, C, sa, ca)
+                                          : SliceForce(l.s, f, W, C, sa, ca));
       FixedWedgeScratch0.push_back(SliceForce(l.s, f, W, 0, sa, ca));
     }
     if (last) break;

@@ -188,7 +188,7 @@ Trial Sweep::Run(double theta, double sa, double ca, int wallLayer) const {
       const SliceFactors fp = Factors(-1, p.tanPhi, sa, ca);
       if (i + 1 < slices.size()) {
         if (fa.A != 0) {
-          sumFa += SliceForce(+1, fa, W, a.cohesion * len, sa, ca);
+          sumFa += ActiveSliceForce(a.tanPhi, W, a.cohesion * len, sa, ca);
           sumFa0 += SliceForce(+1, fa, W, 0, sa, ca);
         }
         bool fail = fp.A == 0;

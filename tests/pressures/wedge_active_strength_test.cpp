@@ -7,7 +7,10 @@
 // angle, the interfaces horizontal, the wall force at the wall friction angle, the adhesion
 // up the wall) at every corner and takes the least, for every trial line of the sweep.
 // On lines flatter than the friction they cross, the adhesion pushes the wall in the
-// equations; the least leaves it out.
+// equations; the least leaves it out. Friction on the base of a slice beyond the wall
+// slice is a resistance of the same kind: where the cohesion holds more than the slice
+// weighs, the base is in tension and friction there would push the wall, so each such
+// slice hands on the less of its force with and without its friction.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -97,8 +100,12 @@ struct Side {
       for (std::size_t i = pieces.size(); i-- > 1;) {
         const Piece& p = pieces[i];
         const double C = outerC ? p.c * p.len : 0;
-        const double N = (p.W - C * sa) / (ca + std::tan(p.phi) * sa);
-        handed += N * sa - (N * std::tan(p.phi) + C) * ca;
+        double least = 1e300;
+        for (const double t : {std::tan(p.phi), 0.0}) {
+          const double N = (p.W - C * sa) / (ca + t * sa);
+          least = std::min(least, N * sa - (N * t + C) * ca);
+        }
+        handed += least;
       }
       // The wall slice: P at delta (outward and up on the soil), the adhesion up the wall.
       //   P cos(delta) - N sa + (N tan(phi) + C) ca = handed
@@ -164,6 +171,10 @@ const std::vector<Side>& Sides() {
        {{30, 300, 20, 200, 115}}},
       {"a clay with adhesion over sand, level",
        {{0, 800, 0, 400, 110, -4, 0}, {34, 0, 17, 0, 120}}},
+      // Steep lines from the sand cross the clay where its cohesion holds more than it
+      // weighs: the clay's slice hands on the less of its force with and without friction.
+      {"a stiff clay with a little friction over sand, its bottom falling away",
+       {{4, 1500, 0, 0, 110, -7, -0.1}, {34, 0, 17, 0, 120}}},
   };
   return sides;
 }
@@ -185,6 +196,31 @@ TEST_F(WedgeActiveStrengthTest, SweepLinesCarryTheLeastForceOverTheStrengthsMobi
       }
     }
     for (std::size_t i = 0; i < tips.size(); ++i) EXPECT_LE(got[0][i], got[1][i] + 1e-6) << "tip " << tips[i];
+  }
+}
+
+// Friction on a base in tension never adds to a wedge force: raising the friction angle of
+// a stiff clay never raises the force of a tip in the sand beneath it, whose every line
+// hands the clay's slice on to a slice of sand at the wall. (Within the clay the slice at
+// the wall keeps Coulomb's equation, tension and all; the cut-off of the pressure takes
+// that part away.)
+TEST_F(WedgeActiveStrengthTest, AClaysFrictionNeverRaisesTheForceOfATipBeneathIt) {
+  for (const double slope : {0.0, 0.3, -0.1}) {
+    SCOPED_TRACE(slope);
+    std::vector<double> forces[2];
+    for (const double phi : {0.0, 2.0, 6.0}) {
+      const Side s{"clay over sand", {{phi, 1200, 0, 300, 110, -8, slope}, {30, 0, 15, 0, 120}}};
+      Forces(s, "S");
+      std::vector<double> now;
+      for (double z = -9; z >= -16; z -= 1) {
+        now.push_back(WedgeActiveForce(PointAt(z), 1));
+        EXPECT_NEAR(now.back(), s.SweepForce(z), 1e-6 * (1000 + std::fabs(now.back()))) << "phi " << phi << " tip " << z;
+      }
+      if (phi > 0) {
+        for (std::size_t i = 0; i < now.size(); ++i) EXPECT_LE(now[i], forces[0][i] + 1e-6) << "phi " << phi << " tip " << -9.0 - i;
+      }
+      forces[phi > 0] = now;
+    }
   }
 }
 
