@@ -4299,9 +4299,9 @@ TEST_F(EngineeringChecks, WedgeAnalysesDownToSmallFactorsOfSafety) {
 // A stronger soil never needs a longer cantilever: raising one layer's friction angle by
 // 2 degrees never puts the design tip deeper by more than 0.1 ft, by either wedge method,
 // in layered ground whose layers end against the ground or against another layer's bottom
-// (behind and in front), and never turns a wall that designs into one that does not. No
-// wall friction in front (the fixed surface's passive line is not the least resistance
-// with it: the README's limit).
+// (behind and in front), or a stiff clay given a trace of friction, and never turns a wall
+// that designs into one that does not. No wall friction in front (the fixed surface's
+// passive line is not the least resistance with it: the README's limit).
 TEST_F(EngineeringChecks, RaisingAFrictionAngleNeverLengthensACantilever) {
   struct Wall {
     const char* what;
@@ -4328,6 +4328,17 @@ TEST_F(EngineeringChecks, RaisingAFrictionAngleNeverLengthensACantilever) {
        {sand(32, 115, 3, -0.05, 8), sand(29, 110)},
        {sand(24, 108, -3, 0.35), sand(33, 118)},
        8},
+      // Steep lines from the sand cross the clay where its cohesion holds more than it
+      // weighs: friction there must not hand more force on to the sand (phi 0 -> 2 gave a
+      // tip 0.48 ft deeper when it did).
+      {"a stiff clay behind whose bottom falls away, over sand",
+       {[] {
+          Layer clay{118, 110, 0, 1300, 3};
+          clay.bottomSlope = -0.1;
+          return clay;
+        }(),
+        sand(28, 115)},
+       {sand(30, 110)}},
   };
   for (const Wall& w : walls) {
     for (const Wedge wedge : {Wedge::Fixed, Wedge::Sweep}) {
