@@ -17,6 +17,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <system_error>
 
 #include "platform/text.h"
@@ -43,8 +44,7 @@ struct OpenFile {
   TextEncoding encoding = TextEncoding::Latin1;
   TextFault fault;
   std::string aheadBytes;     // read while looking for the mark, given out first
-  bool hasAheadUnit = false;  // a character read after a CR to see whether LF follows
-  long aheadUnit = 0;
+  std::optional<long> aheadUnit;  // a character read after a CR to see whether LF follows
   long long bytesRead = 0;
   long linesRead = 0;
 };
@@ -242,9 +242,10 @@ void notLatin1(OpenFile& f, long character) {
 
 // The next character's code: a byte, or a UTF-16 code unit.
 long nextUnit(OpenFile& f) {
-  if (f.hasAheadUnit) {
-    f.hasAheadUnit = false;
-    return f.aheadUnit;
+  if (f.aheadUnit) {
+    const long u = *f.aheadUnit;
+    f.aheadUnit.reset();
+    return u;
   }
   const long b0 = nextByte(f);
   if (f.encoding == TextEncoding::Latin1 || b0 < 0) return b0;
@@ -293,10 +294,7 @@ bool LineInput(int fileNum, std::string& line) {
     if (u == '\r') {
       ++f->linesRead;  // whole: a fault found looking past it lies in the next line
       const long next = nextUnit(*f);
-      if (next != '\n') {
-        f->hasAheadUnit = true;
-        f->aheadUnit = next;
-      }
+      if (next != '\n') f->aheadUnit = next;
       return true;
     }
     if (u > 0xFF) {
@@ -328,7 +326,7 @@ bool ReadText(int fileNum, std::string& text) {
 bool Eof(int fileNum) {
   OpenFile* f = readable(fileNum);
   if (!f) return true;
-  if (f->hasAheadUnit) return f->aheadUnit < 0;
+  if (f->aheadUnit) return *f->aheadUnit < 0;
   if (!f->aheadBytes.empty()) return false;
   return f->stream.rdbuf()->sgetc() == std::char_traits<char>::eof();
 }

@@ -491,7 +491,7 @@ void RunUnder(const WedgeFigure& g, double B, double b, double& from, double& to
 }
 
 // The runs of the side's bottoms, as the figures last built bound the layers.
-platform::Array<double, 2, 11> runFrom, runTo;
+platform::Array<double, 2, kMaxSoilLayers> runFrom, runTo;
 
 }  // namespace
 

@@ -16,52 +16,60 @@ namespace {
 
 using namespace wedge;
 
-double SurfaceSlope(int Side) {
-  return std::atan((WedgeSurfaceY(Side, 2) - WedgeSurfaceY(Side, 1)) / WedgeSurfaceX(Side, 2));
+// What Coulomb's coefficients at the surface of the soil Ls take: the ground's slope, the
+// wall friction, the friction angle and the uniform load.
+struct SurfaceSoil {
+  double beta, delta, phi, q;
+};
+
+SurfaceSoil SurfaceSoilOf(int Side, int Ls) {
+  SurfaceSoil s;
+  s.beta = std::atan((WedgeSurfaceY(Side, 2) - WedgeSurfaceY(Side, 1)) / WedgeSurfaceX(Side, 2));
+  // Wall friction is taken as given here: unlike phi and c it is not reduced.
+  s.delta = LayerWallFriction(Side, Ls) * kDegToRad;
+  s.phi = LayerPhi(Side, Ls) * kDegToRad;
+  // A uniform load that is not given carries nothing, whatever an earlier problem left.
+  s.q = NumUniformLoads(Side) != 0 ? UniformLoad(Side) : 0;
+  return s;
 }
 
 // Coulomb's active pressure at the surface of the soil Ls with the cohesion c.
 double SurfaceActive(int Side, int Method, int Ls, double c) {
   const double fsa = FSActiveUsed(Side, Ls, Method);
   if (!(fsa > 0)) FailFactorOfSafety();
-  const double beta = SurfaceSlope(Side);
-  // Wall friction is taken as given here: unlike phi and c it is not reduced.
-  const double delta = LayerWallFriction(Side, Ls) * kDegToRad;
-  const double phi = LayerPhi(Side, Ls) * kDegToRad;
-  // A uniform load that is not given carries nothing, whatever an earlier problem left.
-  const double q = NumUniformLoads(Side) != 0 ? UniformLoad(Side) : 0;
-  const double phiA = std::atan(std::tan(phi) / fsa);
-  double betaA = beta;
-  if (beta > 0 && beta > phiA) betaA = phiA;
-  const double rA = std::sqrt(std::sin(delta + phiA) * std::sin(phiA - betaA) /
-                              (std::cos(betaA) * std::cos(delta)));
-  const double Ka = std::pow(std::cos(phiA) / (1 + rA), 2) / std::cos(delta);
-  const double active = Ka * q - 2 * c / fsa * std::sqrt(Ka);
+  const SurfaceSoil s = SurfaceSoilOf(Side, Ls);
+  const double phiA = std::atan(std::tan(s.phi) / fsa);
+  double betaA = s.beta;
+  if (s.beta > 0 && s.beta > phiA) betaA = phiA;
+  const double rA = std::sqrt(std::sin(s.delta + phiA) * std::sin(phiA - betaA) /
+                              (std::cos(betaA) * std::cos(s.delta)));
+  const double Ka = std::pow(std::cos(phiA) / (1 + rA), 2) / std::cos(s.delta);
+  const double active = Ka * s.q - 2 * c / fsa * std::sqrt(Ka);
   return active < 0 ? 0 : active;
 }
 
-void SurfaceValues(int Side, int Method, int p0, int Ls) {
-  const double fsa = FSActiveUsed(Side, Ls, Method);
+// Coulomb's passive pressure at the surface of the soil Ls with the cohesion c.
+double SurfacePassive(int Side, int Method, int Ls, double c) {
   const double fsp = FSPassiveUsed(Side, Ls, Method);
-  if (!(fsa > 0) || !(fsp > 0)) FailFactorOfSafety();
-  const double beta = SurfaceSlope(Side);
-  // Wall friction is taken as given here: unlike phi and c it is not reduced.
-  const double delta = LayerWallFriction(Side, Ls) * kDegToRad;
-  const double phi = LayerPhi(Side, Ls) * kDegToRad;
-  const double c = LayerCohesion(Side, Ls);
-  // A uniform load that is not given carries nothing, whatever an earlier problem left.
-  const double q = NumUniformLoads(Side) != 0 ? UniformLoad(Side) : 0;
-  ActivePressure(Side, p0, 1) = SurfaceActive(Side, Method, Ls, c);
-
-  const double phiP = std::atan(std::tan(phi) / fsp);
-  double betaP = beta;
-  if (beta < -phiP) betaP = -phiP;
-  const double rP = std::sqrt(std::sin(delta + phiP) * std::sin(phiP + betaP) /
-                              (std::cos(betaP) * std::cos(delta)));
+  if (!(fsp > 0)) FailFactorOfSafety();
+  const SurfaceSoil s = SurfaceSoilOf(Side, Ls);
+  const double phiP = std::atan(std::tan(s.phi) / fsp);
+  double betaP = s.beta;
+  if (s.beta < -phiP) betaP = -phiP;
+  const double rP = std::sqrt(std::sin(s.delta + phiP) * std::sin(phiP + betaP) /
+                              (std::cos(betaP) * std::cos(s.delta)));
   // At r = 1 the coefficient is infinite; beyond it the formula has no meaning.
   if (!(rP < 1)) FailSurfaceSlope();
-  const double Kp = std::pow(std::cos(phiP) / (1 - rP), 2) / std::cos(delta);
-  PassivePressure(Side, p0, 1) = 2 * c / fsp * std::sqrt(Kp) + Kp * q;
+  const double Kp = std::pow(std::cos(phiP) / (1 - rP), 2) / std::cos(s.delta);
+  return 2 * c / fsp * std::sqrt(Kp) + Kp * s.q;
+}
+
+void SurfaceValues(int Side, int Method, int p0, int Ls) {
+  // Both factors are checked before either value is written.
+  if (!(FSActiveUsed(Side, Ls, Method) > 0) || !(FSPassiveUsed(Side, Ls, Method) > 0)) FailFactorOfSafety();
+  const double c = LayerCohesion(Side, Ls);
+  ActivePressure(Side, p0, 1) = SurfaceActive(Side, Method, Ls, c);
+  PassivePressure(Side, p0, 1) = SurfacePassive(Side, Method, Ls, c);
 }
 
 // Cuts the active diagram off at zero, inserting a grid point where a segment crosses

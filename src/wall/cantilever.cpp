@@ -322,7 +322,6 @@ void FinishDesign(Pivot pv, int T) {
 
 }  // namespace
 
-
 void DesignCantileverWall() {
   const bool seepagePasses = WaterDataType == "E" && SeepageOption == "A" && RunMode != "A";
   SeepagePasses seepage(21);

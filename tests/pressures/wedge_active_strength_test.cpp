@@ -207,19 +207,19 @@ TEST_F(WedgeActiveStrengthTest, SweepLinesCarryTheLeastForceOverTheStrengthsMobi
 TEST_F(WedgeActiveStrengthTest, AClaysFrictionNeverRaisesTheForceOfATipBeneathIt) {
   for (const double slope : {0.0, 0.3, -0.1}) {
     SCOPED_TRACE(slope);
-    std::vector<double> forces[2];
+    std::vector<double> withoutFriction;  // the clay's phi 0, the first of the loop
     for (const double phi : {0.0, 2.0, 6.0}) {
       const Side s{"clay over sand", {{phi, 1200, 0, 300, 110, -8, slope}, {30, 0, 15, 0, 120}}};
       Forces(s, "S");
-      std::vector<double> now;
-      for (double z = -9; z >= -16; z -= 1) {
-        now.push_back(WedgeActiveForce(PointAt(z), 1));
-        EXPECT_NEAR(now.back(), s.SweepForce(z), 1e-6 * (1000 + std::fabs(now.back()))) << "phi " << phi << " tip " << z;
+      for (int i = 0; i <= 7; ++i) {
+        const double z = -9.0 - i, got = WedgeActiveForce(PointAt(z), 1);
+        EXPECT_NEAR(got, s.SweepForce(z), 1e-6 * (1000 + std::fabs(got))) << "phi " << phi << " tip " << z;
+        if (phi == 0) {
+          withoutFriction.push_back(got);
+        } else {
+          EXPECT_LE(got, withoutFriction[static_cast<std::size_t>(i)] + 1e-6) << "phi " << phi << " tip " << z;
+        }
       }
-      if (phi > 0) {
-        for (std::size_t i = 0; i < now.size(); ++i) EXPECT_LE(now[i], forces[0][i] + 1e-6) << "phi " << phi << " tip " << -9.0 - i;
-      }
-      forces[phi > 0] = now;
     }
   }
 }
