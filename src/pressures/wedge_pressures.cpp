@@ -396,10 +396,10 @@ void CarryActiveForces(int Side, const std::vector<Node>& nodes, const std::vect
 
 // The printed passive diagram gives no resistance the wedges do not: its force above each
 // tip is at most the tip's passive wedge force (at a layer bottom the smaller of the
-// two). Resistance above that is taken out of the interval above the tip, down to the
-// floor of the effective vertical stress, and from the intervals above it where that
-// one reaches the floor (so that a weak layer's wedges below a strong one bound every
-// deeper tip, not only the first). A force of 0 or less is a failed passive wedge, as the
+// two), or the force of the floor where that is more. Resistance above that is taken out
+// of the interval above the tip, down to the floor of the effective vertical stress, and
+// from the intervals above it where that one reaches the floor (so that a weak layer's
+// wedges below a strong one bound every deeper tip, not only the first). A force of 0 or less is a failed passive wedge, as the
 // sweep takes a trial's (no passive trial, or a fixed surface past the pole of its
 // equilibrium, where the force leaps from very large to negative): it bounds nothing.
 void CarryPassiveForces(int Side, const std::vector<Node>& nodes, const std::vector<double>& sv, double unit) {
@@ -428,10 +428,27 @@ void CarryPassiveForces(int Side, const std::vector<Node>& nodes, const std::vec
     floorAbove += floorIn(nodes[j - 1].last, nd.first);
     double want = nd.fpUp > 0 ? nd.fpUp : nd.fpDown;
     if (nd.fpDown > 0) want = std::fmin(want, nd.fpDown);
-    double excess = above + part[j] - want;
-    // A wedge that resists less than the effective vertical stress does bounds nothing
-    // the floor does not already: the floor is what the diagram carries there.
-    if (nd.checked && want > floorAbove && excess > Slack(want, unit)) {
+    // A wedge that resists less than the effective vertical stress leaves the floor itself
+    // above its tip: the floor is all the diagram adds to the wedges, and resistance beyond
+    // it that no wedge gives (the spike where a stronger layer begins beneath a weaker one
+    // ending against the ground) is not there. Such a tip takes out only what lies beyond
+    // the slack, so that the resistance kept grows steadily with the soil: were it to bound
+    // nothing, or to take the diagram down to the floor once past the slack, a stronger
+    // soil whose diagram above the tip is larger would keep less than a weaker one.
+    // Past the grid's one-foot points (an automatic gradient's first seepage bottom lies
+    // thousands of feet down) the interval above a tip is the last means carried on, and
+    // its wedges run far through layer figures carried on as far: there a wedge short of
+    // the floor bounds nothing.
+    const bool pastFootPoints = nodes[j - 1].zLast - nd.z > 1 + kSameElevation;
+    const bool shortOfFloor = !(want > floorAbove);
+    const bool bounds = nd.checked && want > 0 && !(shortOfFloor && pastFootPoints);
+    double excess = 0;
+    if (shortOfFloor) {
+      excess = above + part[j] - floorAbove - Slack(floorAbove, unit);
+    } else if (above + part[j] - want > Slack(want, unit)) {
+      excess = above + part[j] - want;
+    }
+    if (bounds && excess > 0) {
       for (std::size_t i = j; i >= 1 && excess > 0; --i) {
         const int top = nodes[i - 1].last, bottom = nodes[i].first;
         const double spare = spareIn(top, bottom);

@@ -4442,6 +4442,72 @@ TEST_F(EngineeringChecks, SeepagePassesThatSwingStillDesignTheStrongerSoil) {
   }
 }
 
+// A front layer without friction under ground that falls away from the wall resists less
+// than the vertical stress, down into the sand beneath it. A stronger sand there, or a
+// lower passive factor, never makes the cantilever longer by more than 0.1 ft: each made it
+// 1 to 1.8 ft longer while such wedges bounded nothing, as the stronger soil's wedge passed
+// the floor and took away the spike where the sand begins that the weaker one kept.
+TEST_F(EngineeringChecks, AFrontLayerWithoutFrictionNeverMakesTheStrongerWallLonger) {
+  const std::string overSand =
+      "'A FRONT LAYER WITHOUT FRICTION OVER SAND\n"
+      "CONTROL CANTILEVER DESIGN 1.00 {factor}\n"
+      "WALL 11.90\n"
+      "SURFACE RIGHTSIDE 1 0.00 11.90\n"
+      "SURFACE LEFTSIDE 2 0.00 2.60\n23.30 -2.60\n"
+      "SOIL RIGHTSIDE STRENGTHS 2\n123 119 19 0.01 9 0 9.80 -0.488\n122 122 32 0 0 0\n"
+      "SOIL LEFTSIDE STRENGTHS 3\n130 121 0 0.01 0 0 -2.00 0.000\n120 112 {phi} 0.01 8 0 -6.50 0.000\n"
+      "128 119 30 0 13 0\n"
+      "WATER ELEVATIONS 62.4 9.70 1.00\n"
+      "VERTICAL STRIP RIGHTSIDE 1 6.8 11.5 701\n"
+      "FINISHED\n";
+  const std::string betweenTwo =
+      "'A SAND BETWEEN TWO FRONT LAYERS WITHOUT FRICTION\n"
+      "CONTROL CANTILEVER DESIGN 1.27 {factor}\n"
+      "WALL 9.90\n"
+      "SURFACE RIGHTSIDE 1 0.00 9.90\n"
+      "SURFACE LEFTSIDE 3 0.00 1.80\n22.30 -2.30\n36.90 -2.30\n"
+      "SOIL RIGHTSIDE STRENGTHS 3\n130 125 0 0.01 0 0 1.70 0.435\n117 113 18 0.01 1 0 -0.50 0.000\n"
+      "119 113 18 0.01 6 0\n"
+      "SOIL LEFTSIDE STRENGTHS 3\n129 121 0 0.01 0 0 -0.90 0.000\n113 105 {phi} 0.01 6 0 -8.50 0.000\n"
+      "130 123 0 0.01 0 0\n"
+      "FINISHED\n";
+  struct Soil {
+    double phi, factor;
+  };
+  struct Case {
+    const char* what;
+    const std::string& wall;
+    Soil weaker, stronger;
+  };
+  const Case cases[] = {
+      {"over sand, the sand's phi 21 -> 23", overSand, {21, 1.78}, {23, 1.78}},
+      {"between two, passive factor 1.40 -> 1.37", betweenTwo, {21, 1.40}, {21, 1.37}},
+      {"between two, passive factor 1.43 -> 1.40", betweenTwo, {21, 1.43}, {21, 1.40}},
+      {"between two, the sand's phi 21 -> 23", betweenTwo, {21, 1.37}, {23, 1.37}},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    for (const char* wedge : {"F", "S"}) {
+      SCOPED_TRACE(std::string(c.what) + ", wedge " + wedge);
+      std::string said;
+      auto design = [&](Soil soil) {
+        std::string input = c.wall;
+        input.replace(input.find("{factor}"), 8, testing::PrintToString(soil.factor));
+        input.replace(input.find("{phi}"), 5, testing::PrintToString(soil.phi));
+        const SolveRun run = Solve("front-floor-" + std::to_string(n++), input, std::string("--wedge ") + wedge);
+        said = input + run.output;
+        const auto tips = SummaryValues(run.report, "WALL BOTTOM ELEV. (FT)");
+        return run.status == 0 && tips.size() == 1 ? std::optional<double>(tips[0]) : std::nullopt;
+      };
+      const auto weaker = design(c.weaker);
+      ASSERT_TRUE(weaker.has_value()) << said;
+      const auto stronger = design(c.stronger);
+      ASSERT_TRUE(stronger.has_value()) << said;
+      EXPECT_GE(*stronger, *weaker - 0.1) << said;
+    }
+  }
+}
+
 // An anchored wall whose seepage follows the tip, and whose fixed earth passes swing
 // between two tips (the tip leaps from -7.4 to -15.0 ft as the gradient passes 0.41565):
 // it designs, and each method's tip is at least as deep as the same wall's with the

@@ -108,7 +108,9 @@ class WedgeTest : public PressureTest {
       if (PressureMethod(side) == "W") PressureMethod(side) = method;
     }
     ComputeInitialPressures();
-    if (AbortRun == 0) EXPECT_EQ(support::WedgeForcesNotCarried(), "");
+    if (AbortRun == 0) {
+      EXPECT_EQ(support::WedgeForcesNotCarried(), "");
+    }
   }
 };
 

@@ -16,7 +16,9 @@ class WedgePressuresTest : public WedgeTest {
     PrepareSolution();
     PressureMethod(1) = method;
     ComputeWedgePressures(1, 1);
-    if (AbortRun == 0) EXPECT_EQ(support::WedgeForcesNotCarried(1), "");
+    if (AbortRun == 0) {
+      EXPECT_EQ(support::WedgeForcesNotCarried(1), "");
+    }
   }
   double A(double elev, int k) { return ActivePressure(1, PointAt(elev), k); }
   double P(double elev, int k) { return PassivePressure(1, PointAt(elev), k); }

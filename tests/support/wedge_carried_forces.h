@@ -7,7 +7,8 @@
 // only adds load) and the passive floor at the effective vertical stress: a tip whose
 // passive wedge force is below the force of that floor (computed here from the layers at
 // the wall, the water level, the seepage gradient of the method and the uniform load)
-// bounds nothing the floor does not.
+// bounds the diagram to the floor's own force. Past the grid's one-foot points (a tip
+// more than a foot below the one above it) such a tip bounds nothing.
 #pragma once
 
 #include <algorithm>
@@ -68,7 +69,10 @@ inline std::string WedgeForcesNotCarried(int side, double unit = 1) {
   std::ostringstream out;
   const auto& tips = WedgeCarriedTips(side);
   if (tips.empty()) return "no tips recorded for side " + std::to_string(side);
+  double previous = SurfaceElev(side, 1);
   for (const WedgeTipForces& t : tips) {
+    const bool pastFootPoints = previous - t.elev > 1 + 0.0001;
+    previous = t.elev;
     const double active = std::max(t.activeAbove, t.activeBelow);
     const double fa = PrintedForceAbove(side, false, t.elev);
     if (fa < active - (0.02 * std::fabs(active) + 50 * unit)) {
@@ -80,11 +84,13 @@ inline std::string WedgeForcesNotCarried(int side, double unit = 1) {
     if (t.passiveBelow > 0) passive = std::min(passive, t.passiveBelow);
     if (!(passive > 0)) continue;
     const double fp = PrintedForceAbove(side, true, t.elev);
-    // A wedge that resists less than the effective vertical stress does bounds nothing
-    // the floor does not already.
-    if (passive < FloorForceAbove(side, t.elev)) continue;
-    if (fp > passive + 0.02 * passive + 50 * unit) {
-      out << "side " << side << " tip " << t.elev << ": passive " << fp << " > wedge " << passive << "\n";
+    // A wedge that resists less than the effective vertical stress leaves the floor.
+    const double floor = FloorForceAbove(side, t.elev);
+    if (passive < floor && pastFootPoints) continue;
+    const double bound = std::max(passive, floor);
+    if (fp > bound + 0.02 * bound + 50 * unit) {
+      out << "side " << side << " tip " << t.elev << ": passive " << fp << " > wedge " << passive << " (floor "
+          << floor << ")\n";
     }
   }
   return out.str();

@@ -73,4 +73,28 @@ TEST_F(WedgeCarriedForces, GeneratedWallsPrintPressuresThatCarryTheirWedgeForces
   EXPECT_GT(checked, 20);
 }
 
+// A front layer without friction under ground that falls away from the wall: its passive
+// wedges resist less than the effective vertical stress, down into the sand beneath it.
+// The diagram there is the floor, not a spike where the sand begins: the force above the
+// tips whose wedges stay short of the floor's is the floor's (the spike of 3,000 psf once
+// put 200 lb more than either on the wall above a tip 10 ft down).
+TEST_F(WedgeCarriedForces, AFrontLayerWithoutFrictionLeavesTheFloorBeneathIt) {
+  const std::string wall =
+      "'A FRONT LAYER WITHOUT FRICTION\n"
+      "CONTROL CANTILEVER DESIGN 1.00 1.78\n"
+      "WALL 11.90\n"
+      "SURFACE RIGHTSIDE 1 0.00 11.90\n"
+      "SURFACE LEFTSIDE 2 0.00 2.60\n23.30 -2.60\n"
+      "SOIL RIGHTSIDE STRENGTHS 2\n123 119 19 0.01 9 0 9.80 -0.488\n122 122 32 0 0 0\n"
+      "SOIL LEFTSIDE STRENGTHS 3\n130 121 0 0.01 0 0 -2.00 0.000\n120 112 21 0.01 8 0 -6.50 0.000\n"
+      "128 119 30 0 13 0\n"
+      "WATER ELEVATIONS 62.4 9.70 1.00\n"
+      "VERTICAL STRIP RIGHTSIDE 1 6.8 11.5 701\n"
+      "FINISHED\n";
+  for (const char* wedge : {"F", "S"}) {
+    ASSERT_TRUE(FirstPass(wall, wedge)) << wedge;
+    EXPECT_EQ(support::WedgeForcesNotCarried(), "") << "wedge " << wedge;
+  }
+}
+
 }  // namespace
