@@ -399,9 +399,10 @@ void CarryActiveForces(int Side, const std::vector<Node>& nodes, const std::vect
 // two), or the force of the floor where that is more. Resistance above that is taken out
 // of the interval above the tip, down to the floor of the effective vertical stress, and
 // from the intervals above it where that one reaches the floor (so that a weak layer's
-// wedges below a strong one bound every deeper tip, not only the first). A force of 0 or less is a failed passive wedge, as the
-// sweep takes a trial's (no passive trial, or a fixed surface past the pole of its
-// equilibrium, where the force leaps from very large to negative): it bounds nothing.
+// wedges below a strong one bound every deeper tip, not only the first). A force of 0 or
+// less is a failed passive wedge, as the sweep takes a trial's (no passive trial, or a
+// fixed surface past the pole of its equilibrium, where the force leaps from very large to
+// negative): it bounds nothing.
 void CarryPassiveForces(int Side, const std::vector<Node>& nodes, const std::vector<double>& sv, double unit) {
   auto floorAt = [&](int p) { return sv[static_cast<std::size_t>(p)]; };
   // The part of an interval's force above the floor.
@@ -442,11 +443,12 @@ void CarryPassiveForces(int Side, const std::vector<Node>& nodes, const std::vec
     const bool pastFootPoints = nodes[j - 1].zLast - nd.z > 1 + kSameElevation;
     const bool shortOfFloor = !(want > floorAbove);
     const bool bounds = nd.checked && want > 0 && !(shortOfFloor && pastFootPoints);
+    const double force = above + part[j];
     double excess = 0;
     if (shortOfFloor) {
-      excess = above + part[j] - floorAbove - Slack(floorAbove, unit);
-    } else if (above + part[j] - want > Slack(want, unit)) {
-      excess = above + part[j] - want;
+      excess = force - floorAbove - Slack(floorAbove, unit);
+    } else if (force - want > Slack(want, unit)) {
+      excess = force - want;
     }
     if (bounds && excess > 0) {
       for (std::size_t i = j; i >= 1 && excess > 0; --i) {

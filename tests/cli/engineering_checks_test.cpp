@@ -1004,6 +1004,12 @@ std::vector<double> SummaryValues(const std::string& report, const std::string& 
   return {};
 }
 
+// The design tip of a cantilever run; none where the run did not design.
+std::optional<double> CantileverTip(const SolveRun& run) {
+  const auto tips = SummaryValues(run.report, "WALL BOTTOM ELEV. (FT)");
+  return run.status == 0 && tips.size() == 1 ? std::optional<double>(tips[0]) : std::nullopt;
+}
+
 // ---------------------------------------------------------------------------------------
 // Tolerances. A design tip is accepted by the program at a moment residual of 1 lb-ft per
 // ft, which on these walls (thousands of lb-ft per ft of tip movement) is a thousandth of
@@ -4347,9 +4353,8 @@ TEST_F(EngineeringChecks, RaisingAFrictionAngleNeverLengthensACantilever) {
       std::string said;
       auto design = [&](const Problem& p, int n) {
         const SolveRun run = Solve("stronger-" + method + std::to_string(n), InputFile(p), "--wedge " + method);
-        const auto tips = SummaryValues(run.report, "WALL BOTTOM ELEV. (FT)");
         said = InputFile(p) + run.output;
-        return run.status == 0 && tips.size() == 1 ? std::optional<double>(tips[0]) : std::nullopt;
+        return CantileverTip(run);
       };
       Problem p = UniformSand(10, 1.0, 1.5);
       p.title = std::string("STRONGER SOIL, WEDGE ") + method;
@@ -4430,8 +4435,7 @@ TEST_F(EngineeringChecks, SeepagePassesThatSwingStillDesignTheStrongerSoil) {
       input.replace(input.find("{}"), 2, testing::PrintToString(phi));
       const SolveRun run = Solve("swing-" + std::to_string(n++), input, std::string("--wedge ") + c.wedge);
       said = input + run.output;
-      const auto tips = SummaryValues(run.report, "WALL BOTTOM ELEV. (FT)");
-      return run.status == 0 && tips.size() == 1 ? std::optional<double>(tips[0]) : std::nullopt;
+      return CantileverTip(run);
     };
     std::string said;
     const auto base = design(c.phi, said);
@@ -4496,8 +4500,7 @@ TEST_F(EngineeringChecks, AFrontLayerWithoutFrictionNeverMakesTheStrongerWallLon
         input.replace(input.find("{phi}"), 5, testing::PrintToString(soil.phi));
         const SolveRun run = Solve("front-floor-" + std::to_string(n++), input, std::string("--wedge ") + wedge);
         said = input + run.output;
-        const auto tips = SummaryValues(run.report, "WALL BOTTOM ELEV. (FT)");
-        return run.status == 0 && tips.size() == 1 ? std::optional<double>(tips[0]) : std::nullopt;
+        return CantileverTip(run);
       };
       const auto weaker = design(c.weaker);
       ASSERT_TRUE(weaker.has_value()) << said;
