@@ -1,6 +1,7 @@
 #include "cli/solve_pipeline.h"
 #include "flow/windows.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -14,6 +15,7 @@
 #include "platform/services.h"
 #include "flow/main_menus.h"
 #include "pressures/pressures.h"
+#include "pressures/wedge_data.h"
 #include "flow/solve_flow.h"
 #include "wall/wall.h"
 
@@ -90,6 +92,12 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
         }
         options.wedgeMethod = m == "sweep" ? "S" : "F";
         ++i;
+      } else if (arg == "--wedge-forces") {
+        if (i + 1 >= argc) {
+          error = "--wedge-forces needs a file name";
+          return false;
+        }
+        options.wedgeForces = argv[++i];
       } else if (arg == "--write-input") {
         if (i + 1 >= argc) {
           error = "--write-input needs a file name";
@@ -122,6 +130,12 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
   if (!options.writeInput.empty() &&
       (SameFile(options.writeInput, options.input) || SameFile(options.writeInput, options.report))) {
     error = "--write-input names the same file as INPUT or REPORT";
+    return false;
+  }
+  if (!options.wedgeForces.empty() &&
+      (SameFile(options.wedgeForces, options.input) || SameFile(options.wedgeForces, options.report) ||
+       (!options.writeInput.empty() && SameFile(options.wedgeForces, options.writeInput)))) {
+    error = "--wedge-forces names the same file as another";
     return false;
   }
   return true;
@@ -161,12 +175,33 @@ Step WriteInputFile(const Options& options) {
   return Step::Continue;
 }
 
+Step WriteWedgeForces(const Options& options) {
+  if (options.wedgeForces.empty()) return Step::Continue;
+  std::FILE* f = std::fopen(options.wedgeForces.c_str(), "w");
+  if (f == nullptr) return CannotWrite(options.wedgeForces);
+  std::fprintf(f, "SIDE ELEV ACTIVE_ABOVE ACTIVE_BELOW PASSIVE_ABOVE PASSIVE_BELOW\n");
+  const char* const side[] = {"", "RIGHTSIDE", "LEFTSIDE"};
+  for (int s = 1; s <= 2; ++s) {
+    for (const WedgeTipForces& t : WedgeCarriedTips(s)) {
+      std::fprintf(f, "%s %.4f %.6g %.6g %.6g %.6g\n", side[s], t.elev, t.activeAbove, t.activeBelow,
+                   t.passiveAbove, t.passiveBelow);
+    }
+  }
+  const bool written = std::ferror(f) == 0;
+  if (std::fclose(f) != 0 || !written) return CannotWrite(options.wedgeForces);
+  return Step::Continue;
+}
+
 Step SolveProblem(const Options& options) {
   // The flow of the main window's Solve, review buttons and result notice, so the two
   // cannot drift apart; the wedge-method chooser is answered from the command line, and
   // the pile sections step of an anchored wall takes the default sections.
   flow::windows().wedgeChooser = [&options] { ChooseWedgeMethod(options.wedgeMethod.c_str()); };
   StartSolution();
+  if (WriteWedgeForces(options) != Step::Continue) {
+    flow::windows().wedgeChooser = nullptr;
+    return Step::Unreadable;
+  }
   if (MainMenus.soilOutVisible) {  // the interim review of a design
     if (options.discontinue) {
       DiscontinueSolution();

@@ -11,6 +11,7 @@ struct Options {
   std::string writeInput;    // --write-input FILE: the problem written back as a data file
   bool discontinue = false;  // --discontinue: Discontinue in the interim review of a design
   std::string wedgeMethod = "S";  // --wedge F|S (or --wedge-method fixed|sweep): the chooser's answer
+  std::string wedgeForces;   // --wedge-forces FILE: the wedge forces behind the soil pressures
   std::string input;         // INPUT
   std::string report;        // REPORT
 };
@@ -28,6 +29,13 @@ Step OpenInputFile(const Options& options);
 Step WriteNewReport(const Options& options);
 // --write-input: the problem as an input data file.
 Step WriteInputFile(const Options& options);
+
+// --wedge-forces: the wedge forces each wedge side's pressures carry, as the last pressures
+// computed found them (a design's: those of its soil pressure section), a line per tip:
+// the side, the tip's elevation, and the active and passive forces for the interval above
+// and below it (they differ at a layer bottom, where the wedges of the layer below give
+// the second). Written once the solution's set-up has run, whatever its outcome.
+Step WriteWedgeForces(const Options& options);
 
 // Solve as the main window runs it: the solution set-up, the wedge-method choice, and in
 // design the initial pressures and the soil pressure section, then Continue (the design,

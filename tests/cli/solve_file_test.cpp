@@ -6,8 +6,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -115,6 +117,41 @@ TEST_F(SolveFileTest, WedgeOptionAnswersTheWedgeMethodChooser) {
   }
   EXPECT_EQ(Solve({"--wedge", "X", input, PathOf("r.out")}).status, 2);
   EXPECT_EQ(Solve({input, PathOf("r.out"), "--wedge"}).status, 2);
+}
+
+// --wedge-forces lists the forces behind the soil pressures of each wedge side, a tip a
+// line: in a level sand without wall friction, Rankine's (the passive one at the friction
+// angle the passive factor leaves), within what the sweep's 2-degree trial lines miss.
+TEST_F(SolveFileTest, WedgeForcesListsTheForcesOfEachTip) {
+  std::string problem = kProblem;
+  problem.replace(problem.find("SURFACE RIGHTSIDE 1 0 10\n"), 25, "SURFACE RIGHTSIDE 2 0 10\n                    20 10\n");
+  const std::string input = WriteFile("wedge.dat", problem);
+  const std::string forces = PathOf("wedge.forces");
+  const RunResult run = Solve({"--wedge-forces", forces, input, PathOf("wedge.out")});
+  ASSERT_EQ(run.status, 0) << run.output;
+  std::istringstream in(ReadBytes(forces));
+  std::string header;
+  std::getline(in, header);
+  EXPECT_EQ(header, "SIDE ELEV ACTIVE_ABOVE ACTIVE_BELOW PASSIVE_ABOVE PASSIVE_BELOW");
+  const double pi = std::acos(-1.0), phi = 30 * pi / 180, unit = 110;
+  const double phiPassive = std::atan(std::tan(phi) / 1.5);  // the default passive factor
+  const double ka = std::pow(std::tan(pi / 4 - phi / 2), 2), kp = std::pow(std::tan(pi / 4 + phiPassive / 2), 2);
+  int tips = 0;
+  std::string side;
+  double z, aUp, aDown, pUp, pDown;
+  while (in >> side >> z >> aUp >> aDown >> pUp >> pDown) {
+    SCOPED_TRACE(z);
+    ++tips;
+    EXPECT_EQ(side, "RIGHTSIDE");  // the left side's pressures are Coulomb's
+    const double h = 10 - z;
+    EXPECT_NEAR(aUp, ka * unit * h * h / 2, 0.005 * ka * unit * h * h / 2);
+    EXPECT_NEAR(pUp, kp * unit * h * h / 2, 0.005 * kp * unit * h * h / 2);
+    EXPECT_EQ(aDown, aUp);
+    EXPECT_EQ(pDown, pUp);
+  }
+  EXPECT_GE(tips, 10);
+  EXPECT_EQ(Solve({"--wedge-forces", PathOf("wedge.out"), input, PathOf("wedge.out")}).status, 2);
+  EXPECT_EQ(Solve({input, PathOf("wedge.out"), "--wedge-forces"}).status, 2);
 }
 
 TEST_F(SolveFileTest, AFailedPressurePassWritesNoSoilPressureSection) {
