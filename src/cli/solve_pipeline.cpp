@@ -197,20 +197,18 @@ Step SolveProblem(const Options& options) {
   // cannot drift apart; the wedge-method chooser is answered from the command line, and
   // the pile sections step of an anchored wall takes the default sections.
   flow::windows().wedgeChooser = [&options] { ChooseWedgeMethod(options.wedgeMethod.c_str()); };
+  struct ChooserReset {  // the answer holds for this solution only, however it ends
+    ~ChooserReset() { flow::windows().wedgeChooser = nullptr; }
+  } chooserReset;
   StartSolution();
-  if (WriteWedgeForces(options) != Step::Continue) {
-    flow::windows().wedgeChooser = nullptr;
-    return Step::Unreadable;
-  }
+  if (const Step s = WriteWedgeForces(options); s != Step::Continue) return s;
   if (MainMenus.soilOutVisible) {  // the interim review of a design
     if (options.discontinue) {
       DiscontinueSolution();
-      flow::windows().wedgeChooser = nullptr;
       return Step::Finished;
     }
     ContinueSolution();
   }
-  flow::windows().wedgeChooser = nullptr;
   if (AbortRun != 0) return Step::Aborted;
   // The results writers leave the report open: it is complete only once every line
   // reached the file.

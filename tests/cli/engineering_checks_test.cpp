@@ -960,6 +960,11 @@ class EngineeringChecks : public support::ScratchDirTest {
     const support::SolveFileRun run = support::RunSolveFile(args, dir_);
     return {run.status, run.output, ReadBytes(out)};
   }
+
+  // The design tip of a cantilever solved by wedge method `wedge` (F or S), none where it
+  // did not design; `said` takes the input and what the run printed, for a failure.
+  std::optional<double> DesignTip(const std::string& name, const std::string& input, const std::string& wedge,
+                                  std::string& said) const;
 };
 
 // The rows of the moment reduction's section table: name, section modulus, moment of
@@ -1008,6 +1013,13 @@ std::vector<double> SummaryValues(const std::string& report, const std::string& 
 std::optional<double> CantileverTip(const SolveRun& run) {
   const auto tips = SummaryValues(run.report, "WALL BOTTOM ELEV. (FT)");
   return run.status == 0 && tips.size() == 1 ? std::optional<double>(tips[0]) : std::nullopt;
+}
+
+std::optional<double> EngineeringChecks::DesignTip(const std::string& name, const std::string& input,
+                                                   const std::string& wedge, std::string& said) const {
+  const SolveRun run = Solve(name, input, "--wedge " + wedge);
+  said = input + run.output;
+  return CantileverTip(run);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -4352,9 +4364,7 @@ TEST_F(EngineeringChecks, RaisingAFrictionAngleNeverLengthensACantilever) {
       SCOPED_TRACE(std::string(w.what) + ", wedge " + method);
       std::string said;
       auto design = [&](const Problem& p, int n) {
-        const SolveRun run = Solve("stronger-" + method + std::to_string(n), InputFile(p), "--wedge " + method);
-        said = InputFile(p) + run.output;
-        return CantileverTip(run);
+        return DesignTip("stronger-" + method + std::to_string(n), InputFile(p), method, said);
       };
       Problem p = UniformSand(10, 1.0, 1.5);
       p.title = std::string("STRONGER SOIL, WEDGE ") + method;
@@ -4433,9 +4443,7 @@ TEST_F(EngineeringChecks, SeepagePassesThatSwingStillDesignTheStrongerSoil) {
     auto design = [&](double phi, std::string& said) {
       std::string input = c.wall;
       input.replace(input.find("{}"), 2, testing::PrintToString(phi));
-      const SolveRun run = Solve("swing-" + std::to_string(n++), input, std::string("--wedge ") + c.wedge);
-      said = input + run.output;
-      return CantileverTip(run);
+      return DesignTip("swing-" + std::to_string(n++), input, c.wedge, said);
     };
     std::string said;
     const auto base = design(c.phi, said);
@@ -4498,9 +4506,7 @@ TEST_F(EngineeringChecks, AFrontLayerWithoutFrictionNeverMakesTheStrongerWallLon
         std::string input = c.wall;
         input.replace(input.find("{factor}"), 8, testing::PrintToString(soil.factor));
         input.replace(input.find("{phi}"), 5, testing::PrintToString(soil.phi));
-        const SolveRun run = Solve("front-floor-" + std::to_string(n++), input, std::string("--wedge ") + wedge);
-        said = input + run.output;
-        return CantileverTip(run);
+        return DesignTip("front-floor-" + std::to_string(n++), input, wedge, said);
       };
       const auto weaker = design(c.weaker);
       ASSERT_TRUE(weaker.has_value()) << said;
