@@ -3,7 +3,10 @@
 // weight that reports trouble by throwing, and the walks that clip a figure at a level.
 #pragma once
 
+#include <functional>
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pressures/factor_verdict.h"
@@ -109,12 +112,56 @@ class WithoutCohesion {
   WithoutCohesion& operator=(const WithoutCohesion&) = delete;
 };
 
+// Effective unit weight of a layer just below the elevation z: moist above the water,
+// submerged below it, corrected by the seepage force where seepage acts.
+double EffectiveUnitWeight(int side, int method, int layer, double z);
+// The vertical stress of the side's surface loads at the distance x from the wall.
+double SurchargeAt(int side, double x);
+
+// The tension crack of the side's active wedges, for the strengths of one method. The
+// crack depth at a place is where the active Rankine stress of the soil column there,
+// sigma_v Ka - 2 c sqrt(Ka) with the developed strengths, first reaches zero (sigma_v
+// from the weights, the water and the loads standing there); soil without cohesion at the
+// ground does not crack. Off where no layer of the side has cohesion.
+class ActiveCrack {
+ public:
+  ActiveCrack(int side, int method);
+  bool on() const { return on_; }
+  double Ground(double x) const;
+  // Depth of the crack below the ground at the distance x.
+  double Depth(double x) const;
+  // Elevation of the crack's bottom at the wall: no adhesion acts above it.
+  double WallBottom() const { return on_ ? wallBottom_ : std::numeric_limits<double>::infinity(); }
+  // The largest active force of a trial line y = lineY(x) that reaches the ground at xe,
+  // over every place x where the line lies within the crack zone and a crack may end it
+  // (force(x): the wedge from the wall to a crack at x; force(xe): the whole line): the
+  // line's breaks in `breaks`. Never below 0: a crack that reaches the tip leaves the
+  // soil standing by itself.
+  double Largest(const std::function<double(double)>& lineY, double xe, const std::vector<double>& breaks,
+                 const std::function<double(double)>& force) const;
+
+ private:
+  struct Layer {
+    double ka = 1, cohesionTerm = 0;  // 2 c sqrt(Ka)
+  };
+  int LayerAt(double x, double y) const;
+  int side_, method_, nl_;
+  bool on_ = false;
+  double wallBottom_ = 0;
+  std::vector<Layer> layers_;
+  std::vector<std::pair<double, double>> runs_;
+  std::vector<double> special_;  // ground points, load edges, layer ends
+};
+
 // The wall terms of a tip: along the wall from the ground surface down to the tip, the
 // sums of length x developed wall friction angle and of length x developed adhesion.
 struct WallTerms {
   double Ia = 0, Ip = 0;  // active and passive friction sums (ft x rad)
   double Aa = 0, Ap = 0;  // active and passive adhesion forces (lb per ft)
-  void Add(int side, int layer, int method, double length);
+  // No active adhesion acts on the wall above the tension crack's bottom there.
+  double crackBottom = std::numeric_limits<double>::infinity();
+  // The wall from the elevation top down to bottom, in the layer given.
+  void Add(int side, int layer, int method, double top, double bottom);
 };
 
 // Slice equilibrium; s = +1 for the active force, -1 for the passive force. A slice

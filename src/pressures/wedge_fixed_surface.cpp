@@ -15,9 +15,14 @@ namespace {
 
 using namespace wedge;
 
-// Horizontal forces of the slices of one failure line beyond the slice at the wall, and
-// of the same slices without cohesion (the bound of the active force).
-std::vector<double> FixedWedgeScratch, FixedWedgeScratch0;
+// The slices of one failure line, the first at the wall: each a straight piece of the
+// line in one layer, with its weight and surcharge and its cohesion force.
+struct LinePiece {
+  double X1, Y1, X2, Y2, m, sa, ca, W, C;
+  int S;
+  Developed dev;
+};
+std::vector<LinePiece> FixedWedgeScratch;
 
 struct Line {
   int side, method;
@@ -89,11 +94,11 @@ bool ThroughBoundary(int side, int k, double X1, double Y1, double m, double xEx
 // bottom of layer `boundary` (zm that bottom's elevation at the wall) whose line leaves
 // layer L at once has a wall slice of no size in L, and the line goes on in the layer it
 // enters.
-double FailureLineForce(const Line& l, double zm, int L, double delta, double Ad, int boundary = 0) {
+double FailureLineForce(const Line& l, double zm, int L, double delta, double Ad, int boundary = 0,
+                        const ActiveCrack* crack = nullptr) {
   const int nl = NumSoilLayers(l.side);
 
   FixedWedgeScratch.clear();
-  FixedWedgeScratch0.clear();
   int S = L;
   double X1 = 0, Y1 = zm;
   Developed dev = DevelopedStrength(l.side, S, FactorOfSafety(l, S));
@@ -104,6 +109,9 @@ double FailureLineForce(const Line& l, double zm, int L, double delta, double Ad
   double wallW = 0, wallC = 0, wallSa = 0, wallCa = 0;
   SliceFactors wallF{0, 0};
   bool wallDone = false;
+  // The piece of the line that bounds the slice at the wall; none (past the end) where
+  // that slice has no size.
+  std::size_t wallPiece = static_cast<std::size_t>(-1);
   if (boundary != 0) {
     const double bs = LayerBottomSlope(l.side, boundary);
     int d = 0;
@@ -152,15 +160,12 @@ double FailureLineForce(const Line& l, double zm, int L, double delta, double Ad
     const double X2 = x, Y2 = y;
     const double W = SliceLoad(zm, m, l.side, l.method, X1, Y1, X2, Y2, S);
     const double C = dev.cohesion * std::sqrt((X2 - X1) * (X2 - X1) + (Y2 - Y1) * (Y2 - Y1));
-    const SliceFactors f = Factors(l.s, dev.tanPhi, sa, ca);
     if (!wallDone) {
-      wallW = W, wallC = C, wallSa = sa, wallCa = ca, wallF = f;
+      wallW = W, wallC = C, wallSa = sa, wallCa = ca, wallF = Factors(l.s, dev.tanPhi, sa, ca);
       wallDone = true;
-    } else {
-      FixedWedgeScratch.push_back(l.s > 0 ? ActiveSliceForce(dev.tanPhi, W, C, sa, ca)
-                                          : SliceForce(l.s, f, W, C, sa, ca));
-      FixedWedgeScratch0.push_back(SliceForce(l.s, f, W, 0, sa, ca));
+      wallPiece = FixedWedgeScratch.size();
     }
+    FixedWedgeScratch.push_back({X1, Y1, X2, Y2, m, sa, ca, W, C, S, dev});
     if (last) break;
 
     S += d;
@@ -179,27 +184,60 @@ double FailureLineForce(const Line& l, double zm, int L, double delta, double Ad
     X1 = X2, Y1 = Y2;
   }
 
-  // The force each vertical interface hands inward, from the outermost slice to the
-  // wall slice. Soil carries no tension across an interface: where a cohesive slice's
-  // active force is negative, the interface opens and hands on nothing. (Were the
-  // tension handed on, the wall slice would turn it through a mean wall friction that
-  // grows with the depth of the tip, and a sand under a clay would take pressures of
-  // the clay's cohesion, not of its weight.)
-  double sumF = 0, sumF0 = 0;
-  for (std::size_t i = FixedWedgeScratch.size(); i-- > 0;) {
-    sumF += FixedWedgeScratch[i];
-    sumF0 += FixedWedgeScratch0[i];
-    if (l.s > 0 && sumF < 0) sumF = 0;
-    if (l.s > 0 && sumF0 < 0) sumF0 = 0;
-  }
   // D is -cos(alpha -+ phi -+ delta) / cos(phi). At 0 (a passive wall friction of
   // 45 deg - phi / 2 on this line) the wall force is unbounded: a D that is 0 but for
   // rounding (6E-17 for phi 30, delta 30) gave pressures of 1E+19.
   const double D = WallDenominator(l.s, wallF, delta);
   if (std::fabs(D) <= 1e-9) FailNoEquilibrium();
-  const double P = l.s > 0 ? ActiveWallForce(wallF, D, wallW, wallC, Ad, sumF, sumF0, wallSa, wallCa)
-                           : WallForce(l.s, wallF, D, wallW, wallC, Ad, sumF, wallSa, wallCa);
-  if (!std::isfinite(P)) FailNoEquilibrium();
+
+  // The force on the wall of the wedge from the wall out to a crack at the distance xc
+  // (the line's exit: the whole line). The force each vertical interface hands inward
+  // runs from the outermost slice to the wall slice. Soil carries no tension across an
+  // interface: where a cohesive slice's active force is negative, the interface opens and
+  // hands on nothing. (Were the tension handed on, the wall slice would turn it through a
+  // mean wall friction that grows with the depth of the tip, and a sand under a clay
+  // would take pressures of the clay's cohesion, not of its weight.)
+  const std::size_t n = FixedWedgeScratch.size();
+  auto forceTo = [&](double xc) {
+    double sumF = 0, sumF0 = 0;
+    double W = wallW, C = wallC;
+    for (std::size_t i = n; i-- > 0;) {
+      const LinePiece& pc = FixedWedgeScratch[i];
+      if (i != wallPiece && !(pc.X1 < xc)) continue;  // beyond the crack
+      double w = pc.W, c = pc.C;
+      if (xc < pc.X2) {
+        const double yc = pc.Y1 + pc.m * (xc - pc.X1);
+        w = SliceLoad(zm, pc.m, l.side, l.method, pc.X1, pc.Y1, xc, yc, pc.S);
+        c = pc.dev.cohesion * std::sqrt((xc - pc.X1) * (xc - pc.X1) + (yc - pc.Y1) * (yc - pc.Y1));
+      }
+      if (i == wallPiece) {
+        W = w, C = c;
+        continue;
+      }
+      const SliceFactors f = Factors(l.s, pc.dev.tanPhi, pc.sa, pc.ca);
+      sumF += l.s > 0 ? ActiveSliceForce(pc.dev.tanPhi, w, c, pc.sa, pc.ca) : SliceForce(l.s, f, w, c, pc.sa, pc.ca);
+      sumF0 += SliceForce(l.s, f, w, 0, pc.sa, pc.ca);
+      if (l.s > 0 && sumF < 0) sumF = 0;
+      if (l.s > 0 && sumF0 < 0) sumF0 = 0;
+    }
+    const double P = l.s > 0 ? ActiveWallForce(wallF, D, W, C, Ad, sumF, sumF0, wallSa, wallCa)
+                             : WallForce(l.s, wallF, D, W, C, Ad, sumF, wallSa, wallCa);
+    if (!std::isfinite(P)) FailNoEquilibrium();
+    return P;
+  };
+  const double xe = n == 0 ? 0 : FixedWedgeScratch.back().X2;
+  double P = forceTo(xe);
+  if (crack != nullptr && crack->on() && l.s > 0) {
+    std::vector<double> breaks;
+    for (std::size_t i = 1; i < n; ++i) breaks.push_back(FixedWedgeScratch[i].X1);
+    auto lineY = [&](double x) {
+      for (const LinePiece& pc : FixedWedgeScratch) {
+        if (x <= pc.X2) return pc.Y1 + pc.m * (x - pc.X1);
+      }
+      return FixedWedgeScratch.back().Y2;
+    };
+    P = crack->Largest(lineY, xe, breaks, forceTo);
+  }
   return P * std::cos(delta);
 }
 
@@ -259,13 +297,21 @@ void FixedForces(int Side, int Method, ForceExtras* extras) {
   }
   int L = 1;
   double zprev = zs;
+  const ActiveCrack crack(Side, Method);
   WallTerms wall;
+  wall.crackBottom = crack.WallBottom();
+  // The point at the crack's bottom at the wall closes the active quadratics as a layer
+  // bottom does: the force bends sharply there, from none above to the wedges below.
+  std::vector<char> crackAt(n, 0);
+  for (std::size_t j = 1; j < nR; ++j) {
+    crackAt[j] = boundary[j] == 0 && std::fabs(z[j] - crack.WallBottom()) <= kSameElevation;
+  }
   // A wedge that does not fit the soil figures ends the tips there: the points from the
   // first one at or below its tip on are closed as the far points are, by the quadratic
   // of the tips above carried on.
   Fault misfit;
   for (std::size_t j = 0; j < nR; ++j) {
-    wall.Add(Side, L, Method, zprev - z[j]);
+    wall.Add(Side, L, Method, zprev, z[j]);
     zprev = z[j];
     if (boundary[j] != 0) {
       const double depth = zs - z[j];
@@ -275,8 +321,8 @@ void FixedForces(int Side, int Method, ForceExtras* extras) {
           const Line line{Side, Method, k == 0 ? +1.0 : -1.0};
           const double delta = (k == 0 ? wall.Ia : wall.Ip) / depth;
           const double Ad = k == 0 ? wall.Aa : wall.Ap;
-          up[k][j] = FailureLineForce(line, z[j], b, delta, Ad, b);
-          down[k][j] = FailureLineForce(line, z[j], b + 1, delta, Ad, b);
+          up[k][j] = FailureLineForce(line, z[j], b, delta, Ad, b, &crack);
+          down[k][j] = FailureLineForce(line, z[j], b + 1, delta, Ad, b, &crack);
         }
       }, misfit);
       if (!fits) {
@@ -286,14 +332,27 @@ void FixedForces(int Side, int Method, ForceExtras* extras) {
         break;
       }
     }
+    if (crackAt[j] != 0) {
+      int Lc = L;
+      while (Lc < nl && z[j] < LayerBottomElev(Side, Lc)) ++Lc;
+      const bool fits = TipFits([&] {
+        up[0][j] = down[0][j] =
+            FailureLineForce({Side, Method, +1}, z[j], Lc, wall.Ia / (zs - z[j]), wall.Aa, 0, &crack);
+      }, misfit);
+      if (!fits) {
+        nR = j + 1;
+        NoteMisfit(Side, GridElev(last[j - 1]), misfit);
+        break;
+      }
+    }
     if (j + 1 >= nR) break;
     const double zm = (z[j] + z[j + 1]) / 2;
     while (nl > 1 && L < nl && zm < LayerBottomElev(Side, L)) ++L;
-    wall.Add(Side, L, Method, z[j] - zm);
+    wall.Add(Side, L, Method, z[j], zm);
     zprev = zm;
     const double depth = zs - zm;
     const bool fits = TipFits([&] {
-      mid[0][j] = FailureLineForce({Side, Method, +1}, zm, L, wall.Ia / depth, wall.Aa);
+      mid[0][j] = FailureLineForce({Side, Method, +1}, zm, L, wall.Ia / depth, wall.Aa, 0, &crack);
       mid[1][j] = FailureLineForce({Side, Method, -1}, zm, L, wall.Ip / depth, wall.Ap);
     }, misfit);
     if (!fits) {
@@ -311,13 +370,14 @@ void FixedForces(int Side, int Method, ForceExtras* extras) {
   // next layer bottom, whose own wedges close the stretch. Past a wedge that did not
   // fit, the last stretch computed runs on to the end of the grid.
   const bool misfitted = WedgeComputedToElev(Side) != -std::numeric_limits<double>::infinity();
-  auto ends = [&](std::size_t b) { return boundary[b] != 0 && (b + 1 < nR || !misfitted); };
   for (int k = 0; k < 2; ++k) {
+    auto closes = [&](std::size_t b) { return boundary[b] != 0 || (k == 0 && crackAt[b] != 0); };
+    auto ends = [&](std::size_t b) { return closes(b) && (b + 1 < nR || !misfitted); };
     std::vector<double> atPoint(n, 0.0), below(n, 0.0);
     for (std::size_t a = 0; a + 1 < n;) {
       std::size_t b = a + 1;
       while (b + 1 < n && !ends(b)) ++b;
-      const bool closed = boundary[b] != 0 && b + 1 < nR;
+      const bool closed = closes(b) && b + 1 < nR;
       std::vector<double> e = {z[a]}, f = {a == 0 ? 0.0 : down[k][a]};
       for (std::size_t j = a; j < b && j + 1 < nR; ++j) {
         e.push_back((z[j] + z[j + 1]) / 2);
@@ -356,6 +416,11 @@ void FixedForces(int Side, int Method, ForceExtras* extras) {
         below[b] = down[k][b];
       }
       a = b;
+    }
+    // Soil that cracks carries no tension: the quadratics through the tips do not take an
+    // active force below 0 where they bend into the crack's depth.
+    if (k == 0 && crack.on()) {
+      for (std::size_t j = 1; j < n; ++j) atPoint[j] = std::fmax(atPoint[j], 0.0), below[j] = std::fmax(below[j], 0.0);
     }
     for (std::size_t j = 1; j < n; ++j) {
       for (int p = first[j]; p <= last[j]; ++p) {

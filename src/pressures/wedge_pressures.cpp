@@ -469,7 +469,27 @@ void CarryPassiveForces(int Side, const std::vector<Node>& nodes, const std::vec
   }
 }
 
+// The bottom of the tension crack at the wall becomes a grid point, as the zero point of a
+// cut-off diagram does: the active pressure has its kink there, and means rebuilt across
+// it would smear it. Returns false when the grid is full (the insertion reported it).
+bool CrackBottomOnGrid(int Side, int Method, double& zc) {
+  const ActiveCrack crack(Side, Method);
+  zc = crack.WallBottom();
+  if (!crack.on()) return true;
+  if (!(zc < SurfaceElev(Side, 1) - kSameElevation)) return true;
+  for (int i = 1; i + 1 <= LastRegularGridPoint(); ++i) {
+    if (std::fabs(GridElev(i) - zc) <= kSameElevation || std::fabs(GridElev(i + 1) - zc) <= kSameElevation) return true;
+    if (GridElev(i) > zc && zc > GridElev(i + 1)) {
+      const unsigned moved = kMoveNetWater | kMoveActive1 | kMovePassive1 | (Side == 2 ? kMoveSide2 : 0u);
+      return InsertGridPoint(i, zc, moved);
+    }
+  }
+  return true;
+}
+
 void SidePressures(int Side, int Method) {
+  double crackBottom = 0;
+  if (!CrackBottomOnGrid(Side, Method, crackBottom)) return;
   const int N0 = NumGridPoints;
   for (int p = 1; p <= N0; ++p) WedgeActiveForce(p, Side) = WedgePassiveForce(p, Side) = 0;
   const CohesionlessForces bound = ForcesWithoutCohesion(Side, Method);
@@ -503,9 +523,12 @@ void SidePressures(int Side, int Method) {
     // kept as found: in cohesive soil they fall below zero down to twice the crack depth,
     // and only their differences, cut off at zero below, make the pressure.
     auto active = [&](int r) { return extras.noActive[static_cast<std::size_t>(r)] != 0 ? 0.0 : WedgeActiveForce(r, Side); };
-    Node nd{p, q, extras.onBoundary[e] != 0, GridElev(p), active(p), active(q), WedgePassiveForce(p, Side),
+    // The crack's bottom ends the means on either side as a layer bottom does: the active
+    // diagram has its kink there.
+    const bool kink = std::fabs(GridElev(p) - crackBottom) <= kSameElevation;
+    Node nd{p, q, extras.onBoundary[e] != 0 || kink, GridElev(p), active(p), active(q), WedgePassiveForce(p, Side),
             WedgePassiveForce(q, Side)};
-    if (nd.boundary) {
+    if (extras.onBoundary[e] != 0) {
       nd.faDown = extras.noActive[e] != 0 ? 0.0 : extras.activeBelow[e];
       nd.fpDown = extras.passiveBelow[e];
     }
@@ -528,7 +551,10 @@ void SidePressures(int Side, int Method) {
   }
   std::vector<double> aUp, aDown, bUp, bDown;
   PointValues(nodes, h, a, aUp, aDown);
-  PointValues(nodes, h, b, bUp, bDown);
+  // The passive diagram has no kink at the crack's bottom.
+  std::vector<Node> passiveNodes = nodes;
+  for (std::size_t j = 0; j < n; ++j) passiveNodes[j].boundary = extras.onBoundary[static_cast<std::size_t>(nodes[j].last)] != 0;
+  PointValues(passiveNodes, h, b, bUp, bDown);
   for (std::size_t j = 1; j < n; ++j) {
     const Node& nd = nodes[j];
     for (int p = nd.first; p <= nd.last; ++p) {

@@ -8,12 +8,15 @@
 
 namespace wedge {
 
-void WallTerms::Add(int side, int layer, int method, double length) {
+void WallTerms::Add(int side, int layer, int method, double top, double bottom) {
   const Developed a = DevelopedStrength(side, layer, FSActiveUsed(side, layer, method));
   const Developed p = DevelopedStrength(side, layer, FSPassiveUsed(side, layer, method));
+  const double length = top - bottom;
   Ia += length * a.delta;
   Ip += length * p.delta;
-  Aa += length * a.adhesion;
+  // A wall that the soil has cracked away from takes no adhesion.
+  const double held = top <= crackBottom ? length : std::fmax(crackBottom - bottom, 0.0);
+  Aa += held * a.adhesion;
   Ap += length * p.adhesion;
 }
 

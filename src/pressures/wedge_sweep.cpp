@@ -29,6 +29,7 @@ struct Sweep {
   double deltaA = 0, deltaP = 0, Aa = 0, Ap = 0;
   std::vector<Developed> active, passive;  // per layer, index 0 unused
   std::vector<std::pair<double, double>> runs;  // runs[k]: where bottom k bounds the layers
+  const ActiveCrack* crack = nullptr;
 
   // The layer of the point (x, y) under the ground, x > 0: the first whose bottom it lies
   // on or above where that layer is present, else the last.
@@ -43,15 +44,17 @@ struct Sweep {
 
   // Active and passive force of one slice from the wall, (0, z) to (xe, ye), in layer L,
   // with weight plus surcharge W.
-  void OneSlice(int L, double W, double len, double sa, double ca, double& Pa, double& Pp) const {
+  double ActiveOneSlice(int L, double W, double len, double sa, double ca) const {
     const Developed& a = active[static_cast<std::size_t>(L)];
     const SliceFactors fa = Factors(+1, a.tanPhi, sa, ca);
     const double Da = WallDenominator(+1, fa, deltaA);
-    Pa = Da == 0 ? kNoActive : ActiveWallForce(fa, Da, W, a.cohesion * len, Aa, 0, 0, sa, ca);
+    return Da == 0 ? kNoActive : ActiveWallForce(fa, Da, W, a.cohesion * len, Aa, 0, 0, sa, ca);
+  }
+  double PassiveOneSlice(int L, double W, double len, double sa, double ca) const {
     const Developed& p = passive[static_cast<std::size_t>(L)];
     const SliceFactors fp = Factors(-1, p.tanPhi, sa, ca);
     const double Dp = WallDenominator(-1, fp, deltaP);
-    Pp = Dp == 0 ? 0 : WallForce(-1, fp, Dp, W, p.cohesion * len, Ap, 0, sa, ca);
+    return Dp == 0 ? 0 : WallForce(-1, fp, Dp, W, p.cohesion * len, Ap, 0, sa, ca);
   }
 
   // wallLayer: the layer of the slice at the wall (0: the one the line starts in).
@@ -162,35 +165,80 @@ Trial Sweep::Run(double theta, double sa, double ca, int wallLayer) const {
     slices.push_back({wallLayer, 0, z, 0, z});
   }
 
+  // The weight with its surcharge and the failure-line length of each whole slice.
+  double Wf[kMaxSoilLayers + 1], Lf[kMaxSoilLayers + 1];
+  for (std::size_t i = 0; i < slices.size(); ++i) {
+    const Slice& sl = slices[i];
+    const bool none = !(sl.ox - sl.ix > 0);
+    Wf[i] = none ? 0 : SliceLoad(z, m, side, method, sl.ix, sl.iy, sl.ox, sl.oy, sl.L);
+    Lf[i] = none ? 0 : std::sqrt((sl.ox - sl.ix) * (sl.ox - sl.ix) + (sl.oy - sl.iy) * (sl.oy - sl.iy));
+  }
+  // The weight and length of slice i as far as the distance xc from the wall.
+  auto slicePart = [&](std::size_t i, double xc, double& W, double& len) {
+    const Slice& sl = slices[i];
+    if (!(xc < sl.ox)) {
+      W = Wf[i], len = Lf[i];
+      return;
+    }
+    const double yc = m * xc + z;
+    W = SliceLoad(z, m, side, method, sl.ix, sl.iy, xc, yc, sl.L);
+    len = std::sqrt((xc - sl.ix) * (xc - sl.ix) + (yc - sl.iy) * (yc - sl.iy));
+  };
+
+  // The active force of the wedge from the wall out to a crack at xc (xe: the whole line).
+  auto activeTo = [&](double xc) {
+    if (slices.size() == 1) {
+      double W, len;
+      slicePart(0, xc, W, len);
+      double Pa = ActiveOneSlice(slices.front().L, W, len, sa, ca);
+      if (along && tipBoundary + 1 <= nl) {
+        const double Pa2 = ActiveOneSlice(tipBoundary + 1, W, len, sa, ca);
+        if (Pa == kNoActive || (Pa2 != kNoActive && Pa2 > Pa)) Pa = Pa2;
+      }
+      return Pa;
+    }
+    double sumFa = 0, sumFa0 = 0;  // sumFa0: the outer slices without cohesion
+    for (std::size_t i = 0; i + 1 < slices.size(); ++i) {
+      if (!(slices[i].ix < xc)) continue;  // beyond the crack
+      double W, len;
+      slicePart(i, xc, W, len);
+      const Developed& a = active[static_cast<std::size_t>(slices[i].L)];
+      const SliceFactors fa = Factors(+1, a.tanPhi, sa, ca);
+      if (fa.A != 0) {
+        sumFa += ActiveSliceForce(a.tanPhi, W, a.cohesion * len, sa, ca);
+        sumFa0 += SliceForce(+1, fa, W, 0, sa, ca);
+      }
+    }
+    const std::size_t w = slices.size() - 1;
+    double W, len;
+    slicePart(w, xc, W, len);
+    const Developed& a = active[static_cast<std::size_t>(slices[w].L)];
+    const SliceFactors fa = Factors(+1, a.tanPhi, sa, ca);
+    // A negative force is kept, as for a wedge of one slice: it is the tension of the
+    // soil's cohesion, which the cut-off of the pressure removes.
+    const double Da = WallDenominator(+1, fa, deltaA);
+    return Da == 0 ? kNoActive : ActiveWallForce(fa, Da, W, a.cohesion * len, Aa, sumFa, sumFa0, sa, ca);
+  };
+  t.Pa = activeTo(xe);
+  if (crack != nullptr && crack->on() && t.Pa != kNoActive) {
+    const std::vector<double> breaks(cross, cross + nCross);
+    t.Pa = crack->Largest([&](double x) { return m * x + z; }, xe, breaks, activeTo);
+  }
+
   if (slices.size() == 1) {
     const Slice& sl = slices.front();
-    const double W = SliceLoad(z, m, side, method, 0, z, xe, ye, sl.L);
-    const double len = std::sqrt(xe * xe + (ye - z) * (ye - z));
-    OneSlice(sl.L, W, len, sa, ca, t.Pa, t.Pp);
-    if (along && tipBoundary + 1 <= nl) {
-      double Pa2, Pp2;
-      OneSlice(tipBoundary + 1, W, len, sa, ca, Pa2, Pp2);
-      if (t.Pa == kNoActive || (Pa2 != kNoActive && Pa2 > t.Pa)) t.Pa = Pa2;
-      t.Pp = MinOf(t.Pp, Pp2);
-    }
+    t.Pp = PassiveOneSlice(sl.L, Wf[0], Lf[0], sa, ca);
+    if (along && tipBoundary + 1 <= nl) t.Pp = MinOf(t.Pp, PassiveOneSlice(tipBoundary + 1, Wf[0], Lf[0], sa, ca));
   } else {
-    double sumFa = 0, sumFa0 = 0, sumFp = 0;  // sumFa0: the outer slices without cohesion
+    double sumFp = 0;
     bool passiveFailed = false;
     for (std::size_t i = 0; i < slices.size(); ++i) {
       const Slice& sl = slices[i];
       const bool none = !(sl.ox - sl.ix > 0);  // a slice of no size
-      const double W = none ? 0 : SliceLoad(z, m, side, method, sl.ix, sl.iy, sl.ox, sl.oy, sl.L);
-      const double len = none ? 0 : std::sqrt((sl.ox - sl.ix) * (sl.ox - sl.ix) + (sl.oy - sl.iy) * (sl.oy - sl.iy));
-
-      const Developed& a = active[static_cast<std::size_t>(sl.L)];
-      const SliceFactors fa = Factors(+1, a.tanPhi, sa, ca);
+      const double W = Wf[i], len = Lf[i];
       const Developed& p = passive[static_cast<std::size_t>(sl.L)];
       const SliceFactors fp = Factors(-1, p.tanPhi, sa, ca);
       if (i + 1 < slices.size()) {
-        if (fa.A != 0) {
-          sumFa += ActiveSliceForce(a.tanPhi, W, a.cohesion * len, sa, ca);
-          sumFa0 += SliceForce(+1, fa, W, 0, sa, ca);
-        }
         bool fail = fp.A == 0;
         if (!fail) {
           const double F = SliceForce(-1, fp, W, p.cohesion * len, sa, ca);
@@ -199,10 +247,6 @@ Trial Sweep::Run(double theta, double sa, double ca, int wallLayer) const {
         }
         if (fail) sumFp = 0, passiveFailed = true;
       } else {
-        // A negative force is kept, as for a wedge of one slice: it is the tension of
-        // the soil's cohesion, which the cut-off of the pressure removes.
-        const double Da = WallDenominator(+1, fa, deltaA);
-        t.Pa = Da == 0 ? kNoActive : ActiveWallForce(fa, Da, W, a.cohesion * len, Aa, sumFa, sumFa0, sa, ca);
         const double Dp = WallDenominator(-1, fp, deltaP);
         if (Dp == 0) {
           passiveFailed = true;
@@ -374,8 +418,11 @@ void SweepForces(int Side, int Method, ForceExtras* extras) {
     while (first > 1 && first > steepest - 2) first -= 2;
   }
 
+  const ActiveCrack crack(Side, Method);
+  s.crack = &crack;
   int Lt = 1;
   WallTerms wall;
+  wall.crackBottom = crack.WallBottom();
   // No line is drawn from the far points, nor from a point whose wedges do not fit the
   // soil figures and the points below it: their forces carry on those of the last tips.
   const int lastRegular = LastRegularGridPoint();
@@ -387,7 +434,7 @@ void SweepForces(int Side, int Method, ForceExtras* extras) {
     const double z = boundary != 0 ? LayerBottomElev(Side, boundary) : GridElev(p);
     // The layer of the tip; one below a layer's bottom at most, never past the last.
     while (s.nl > 1 && Lt < s.nl && z < LayerBottomElev(Side, Lt)) ++Lt;
-    wall.Add(Side, Lt, Method, GridElev(p - 1) - GridElev(p));
+    wall.Add(Side, Lt, Method, GridElev(p - 1), GridElev(p));
     s.z = z;
     s.deltaA = wall.Ia / (zs - GridElev(p));
     s.deltaP = wall.Ip / (zs - GridElev(p));

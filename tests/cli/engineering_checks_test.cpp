@@ -2770,18 +2770,32 @@ double WedgeWeight(const Problem& p, const Side& s, const std::vector<std::pair<
   return w;
 }
 
-std::optional<double> PlanarWedge(const Problem& p, const Side& s, const std::vector<std::pair<double, double>>& g,
-                                  double depth, double alpha, double fs, bool active) {
+double GroundAt(const std::vector<std::pair<double, double>>& g, double x);
+double CrackDepth(const Problem& p, const Side& s, const std::vector<std::pair<double, double>>& g, double x, double fs);
+double LargestOverCracks(const Problem& p, const Side& s, const std::vector<std::pair<double, double>>& g, double fs,
+                         const std::function<double(double)>& lineY, double xe,
+                         const std::function<double(double)>& force);
+bool Cracks(const Side& s);
+double CrackBottom(const Problem& p, const Side& s);
+
+// The wedge as far as a crack at xc (past the exit: the whole wedge). No adhesion acts on
+// the wall above the crack's bottom there.
+std::optional<double> PlanarWedgeTo(const Problem& p, const Side& s, const std::vector<std::pair<double, double>>& g,
+                                    double depth, double alpha, double fs, bool active, double xc) {
   const Layer& l = s.layers.front();
   const double tip = s.surface - depth, m = std::tan(alpha);
   // Where the line leaves the ground, and the wedge as a polygon for its area.
   std::vector<std::pair<double, double>> wedge = {{0, tip}, g[0]};
   double xe = 0, ye = 0;
   for (std::size_t j = 1; j < g.size(); ++j) {
-    if (tip + m * g[j].first >= g[j].second) {
+    if (tip + m * g[j].first >= g[j].second || g[j].first >= xc) {
       const double ss = (g[j].second - g[j - 1].second) / (g[j].first - g[j - 1].first);
       xe = (g[j - 1].second - ss * g[j - 1].first - tip) / (m - ss);
       ye = tip + m * xe;
+      if (xc < xe) {
+        wedge.push_back({xc, GroundAt(g, xc)});
+        xe = xc, ye = tip + m * xc;
+      }
       break;
     }
     wedge.push_back(g[j]);
@@ -2789,7 +2803,8 @@ std::optional<double> PlanarWedge(const Problem& p, const Side& s, const std::ve
   wedge.push_back({xe, ye});
   const double W = WedgeWeight(p, s, wedge, l) + LoadUpTo(s, xe);
   const double tanPhi = std::tan(l.phi * kPi / 180) / fs, delta = Developed(l.delta, fs);
-  const double C = l.c / fs * std::hypot(xe, ye - tip), Ad = l.adhesion / fs * depth;
+  const double below = active && Cracks(s) ? std::max(0.0, depth - CrackDepth(p, s, g, 0, fs)) : depth;
+  const double C = l.c / fs * std::hypot(xe, ye - tip), Ad = l.adhesion / fs * below;
   const double sa = std::sin(alpha), ca = std::cos(alpha), sd = std::sin(delta), cd = std::cos(delta);
   // Unknowns: the wall force P and the normal force N on the failure line.
   double a11, a12, a21, a22, b1, b2;
@@ -2803,6 +2818,25 @@ std::optional<double> PlanarWedge(const Problem& p, const Side& s, const std::ve
   const double det = a11 * a22 - a12 * a21;
   if (std::abs(det) < 1e-12) return std::nullopt;
   return (b1 * a22 - a12 * b2) / det * cd;
+}
+
+// The active wedge of a cohesive soil ends at a crack: the largest force over the places
+// where the line lies within the crack zone, never below 0.
+std::optional<double> PlanarWedge(const Problem& p, const Side& s, const std::vector<std::pair<double, double>>& g,
+                                  double depth, double alpha, double fs, bool active) {
+  const auto whole = PlanarWedgeTo(p, s, g, depth, alpha, fs, active, 1e300);
+  if (!active || !whole || !Cracks(s)) return whole;
+  const double tip = s.surface - depth, m = std::tan(alpha);
+  double xe = 0;
+  for (std::size_t j = 1; j < g.size(); ++j) {
+    if (tip + m * g[j].first >= g[j].second) {
+      const double ss = (g[j].second - g[j - 1].second) / (g[j].first - g[j - 1].first);
+      xe = (g[j - 1].second - ss * g[j - 1].first - tip) / (m - ss);
+      break;
+    }
+  }
+  return LargestOverCracks(p, s, g, fs, [&](double x) { return tip + m * x; }, xe,
+                           [&](double xc) { return PlanarWedgeTo(p, s, g, depth, alpha, fs, active, xc).value(); });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -2826,6 +2860,81 @@ double GroundAt(const std::vector<std::pair<double, double>>& g, double x) {
     if (x <= g[j].first)
       return g[j - 1].second + (g[j].second - g[j - 1].second) * (x - g[j - 1].first) / (g[j].first - g[j - 1].first);
   return g.back().second;
+}
+
+bool Cracks(const Side& s) {
+  for (const Layer& l : s.layers)
+    if (l.c > 0) return true;
+  return false;
+}
+
+// The depth below the ground at x where the active Rankine stress of the soil column,
+// sigma_v Ka - 2 c sqrt(Ka) with the developed strengths, first reaches 0: the tension
+// crack. sigma_v counts the loads standing at x, the moist weight above the water, the
+// buoyant weight below it and the seepage force where the flow runs.
+double CrackDepth(const Problem& p, const Side& s, const std::vector<std::pair<double, double>>& g, double x, double fs) {
+  const double top = GroundAt(g, x);
+  std::vector<double> levels;
+  for (std::size_t i = 0; i + 1 < s.layers.size(); ++i)
+    if (BottomAt(s, i, x) < top) levels.push_back(BottomAt(s, i, x));
+  const bool right = &s == &p.right;
+  double seepTop = -1e300, seepBottom = -1e300;
+  if (s.water != kNoWater) {
+    levels.push_back(s.water);
+    if (p.gradient > 0) {
+      seepTop = right ? std::min(s.water, p.seepageElev) : s.water, seepBottom = SeepageBottom(p);
+      levels.insert(levels.end(), {seepTop, seepBottom});
+    }
+  }
+  std::sort(levels.begin(), levels.end(), std::greater<double>());
+  double sv = (LoadUpTo(s, x + 1e-6) - LoadUpTo(s, x)) / 1e-6;
+  double y = top;
+  for (std::size_t i = 0;; ++i) {
+    while (i < levels.size() && levels[i] >= y) ++i;
+    const double next = i < levels.size() ? levels[i] : -1e9;
+    const double mid = (y + next) / 2;
+    const Layer& l = s.layers[LayerHolding(s, x, mid)];
+    const double ka = std::pow(std::tan(kPi / 4 - Developed(l.phi, fs) / 2), 2);
+    const double stress = sv * ka - 2 * l.c / fs * std::sqrt(ka);
+    if (stress >= 0) return top - y;
+    double unit = l.moist;
+    if (s.water != kNoWater && mid < s.water) unit = l.sat - p.gammaW;
+    if (mid < seepTop && mid > seepBottom) unit += (right ? 1 : -1) * p.gradient * p.gammaW;
+    if (unit * ka > 0 && y + stress / (unit * ka) >= next) return top - (y + stress / (unit * ka));
+    if (next <= -1e9) return 1e9;
+    sv += unit * (y - next);
+    y = next;
+  }
+}
+
+double LargestOverCracks(const Problem& p, const Side& s, const std::vector<std::pair<double, double>>& g, double fs,
+                         const std::function<double(double)>& lineY, double xe,
+                         const std::function<double(double)>& force) {
+  auto zone = [&](double x) { return lineY(x) - GroundAt(g, x) + CrackDepth(p, s, g, x, fs); };
+  double best = std::max(0.0, force(xe)), bestAt = xe;
+  constexpr int kSamples = 300;
+  const double step = xe / kSamples;
+  for (int i = 1; i < kSamples; ++i) {
+    const double x = i * step;
+    if (!(zone(x) >= 0)) continue;
+    if (!(zone(x - step) >= 0)) {  // where the line enters the zone
+      double a = x - step, b = x;
+      for (int it = 0; it < 60; ++it) (zone((a + b) / 2) >= 0 ? b : a) = (a + b) / 2;
+      const double f = force(b);
+      if (f > best) best = f, bestAt = b;
+    }
+    const double f = force(x);
+    if (f > best) best = f, bestAt = x;
+  }
+  for (double h = step / 2; h > 1e-7; h /= 2) {
+    for (const double x : {bestAt - h, bestAt + h}) {
+      if (x > 0 && x < xe && zone(x) >= 0) {
+        const double f = force(x);
+        if (f > best) best = f, bestAt = x;
+      }
+    }
+  }
+  return best;
 }
 
 // The part of a polygon on one side of the line y = b0 + b1 x (below it or above it).
@@ -2887,9 +2996,14 @@ struct LinePiece {
   std::size_t layer;
 };
 
-std::optional<WallResult> SlicedWedge(const Problem& p, const Side& s, const std::vector<std::pair<double, double>>& g,
-                                      const std::vector<LinePiece>& pieces, double depth, double fs,
-                                      bool active, bool* outerFailed, bool noTension = false) {
+// The wedge as far as a crack at xc (the line's exit: the whole wedge); no adhesion acts
+// on the wall above crackBottom.
+std::optional<WallResult> SlicedWedgeTo(const Problem& p, const Side& s, const std::vector<std::pair<double, double>>& g,
+                                        std::vector<LinePiece> pieces, double depth, double fs, bool active,
+                                        bool* outerFailed, bool noTension, double xc, double crackBottom) {
+  while (pieces.size() > 1 && !(pieces.back().x1 < xc)) pieces.pop_back();
+  LinePiece& cut = pieces.back();
+  if (xc < cut.x2) cut.y2 = cut.y1 + (cut.y2 - cut.y1) * (xc - cut.x1) / (cut.x2 - cut.x1), cut.x2 = xc;
   *outerFailed = false;
   double outer = 0;
   for (std::size_t i = pieces.size(); i-- > 1;) {
@@ -2920,7 +3034,8 @@ std::optional<WallResult> SlicedWedge(const Problem& p, const Side& s, const std
     const double bottom = i + 1 < s.layers.size() ? s.layers[i].bottom : -1e9;
     const double h = std::max(0.0, std::min(top, s.surface) - std::max(bottom, tip));
     deltaSum += h * Developed(s.layers[i].delta, fs);
-    adhesion += h * s.layers[i].adhesion / fs;
+    const double held = std::max(0.0, std::min({top, s.surface, crackBottom}) - std::max(bottom, tip));
+    adhesion += held * s.layers[i].adhesion / fs;
   }
   const double delta = deltaSum / depth;
   const LinePiece& pc = pieces.front();
@@ -2941,6 +3056,32 @@ std::optional<WallResult> SlicedWedge(const Problem& p, const Side& s, const std
   if (std::abs(det) < 1e-12) return std::nullopt;
   const double P = (b1 * a22 - a12 * b2) / det;
   return WallResult{P * cd, P, outer};
+}
+
+// The active wedge of a side with cohesion ends at a crack: the largest force over the
+// places where its line lies within the crack zone, never below 0.
+std::optional<WallResult> SlicedWedge(const Problem& p, const Side& s, const std::vector<std::pair<double, double>>& g,
+                                      const std::vector<LinePiece>& pieces, double depth, double fs,
+                                      bool active, bool* outerFailed, bool noTension = false) {
+  const double xe = pieces.back().x2;
+  auto whole = SlicedWedgeTo(p, s, g, pieces, depth, fs, active, outerFailed, noTension, xe, 1e300);
+  if (!active || !whole || !Cracks(s)) return whole;
+  const double crackBottom = s.surface - CrackDepth(p, s, g, 0, fs);
+  auto lineY = [&](double x) {
+    for (const LinePiece& pc : pieces)
+      if (x <= pc.x2) return pc.x2 > pc.x1 ? pc.y1 + (pc.y2 - pc.y1) * (x - pc.x1) / (pc.x2 - pc.x1) : pc.y2;
+    return pieces.back().y2;
+  };
+  WallResult best{0, 0, 0};
+  bool failed = false;
+  LargestOverCracks(p, s, g, fs, lineY, xe, [&](double xc) {
+    bool f = false;
+    const auto r = SlicedWedgeTo(p, s, g, pieces, depth, fs, active, &f, noTension, xc, crackBottom);
+    if (r && r->force > best.force) best = *r, failed = f;
+    return r ? r->force : 0.0;
+  });
+  *outerFailed = failed;
+  return best;
 }
 
 // The straight line of a sweep trial from the tip, cut where it crosses the layer bottoms.
@@ -3115,17 +3256,23 @@ WedgeForceSet WedgeForces(const Problem& p, const Side& s, const std::vector<dou
       };
       auto& at = active ? r.active : r.passive;
       auto& below = active ? r.activeBelow : r.passiveBelow;
-      // Each stretch from the ground or a layer bottom down to the next bottom or the end.
+      // Each stretch from the ground or a layer bottom down to the next bottom or the end;
+      // the active ones end at the crack's bottom too, where the force bends sharply.
+      const double crackDepth = active ? s.surface - CrackBottom(p, s) : 0;
+      auto crackAt = [&](std::size_t k) { return crackDepth > 0 && !bottom[k] && std::abs(depth[k] - crackDepth) <= 1e-4; };
       for (std::size_t top = 0; top < n;) {
         std::size_t end = top + 1;
-        while (end < n && !bottom[end]) ++end;
+        while (end < n && !bottom[end] && !crackAt(end)) ++end;
         const bool closed = end < n;
         std::vector<double> e = {tipDepth[top]}, f = {top == 0 ? 0.0 : below[top]};
         for (std::size_t j = top; j < end; ++j) {
           e.push_back((tipDepth[j] + tipDepth[j + 1]) / 2);
           f.push_back(force(e.back(), std::nullopt));
         }
-        if (closed) {
+        if (closed && crackAt(end)) {
+          e.push_back(tipDepth[end]);
+          f.push_back(at[end] = below[end] = force(tipDepth[end], std::nullopt));
+        } else if (closed) {
           e.push_back(tipDepth[end]);
           f.push_back(at[end] = force(tipDepth[end], *bottom[end]));
           below[end] = force(tipDepth[end], *bottom[end] + 1);
@@ -3141,6 +3288,8 @@ WedgeForceSet WedgeForces(const Problem& p, const Side& s, const std::vector<dou
           } else {
             v = parabola(i >= 1 ? i - 1 : i, depth[k]);
           }
+          // Soil that cracks carries no tension: no active force below 0.
+          if (active && Cracks(s)) v = std::max(v, 0.0);
           at[k] = below[k] = v;
         }
         top = end;
@@ -3200,6 +3349,13 @@ WedgeForceSet WedgeForces(const Problem& p, const Side& s, const std::vector<dou
 // anchor, the water and seepage elevations and the seepage bottom, the layer bottoms, the
 // horizontal loads' elevations and points one foot apart from the top, far enough down
 // for these walls.
+// Elevation of the bottom of a side's tension crack at the wall (its ground where none).
+double CrackBottom(const Problem& p, const Side& s) {
+  if (p.wedge == Wedge::None || s.layers.empty() || !Cracks(s)) return s.surface;
+  const std::vector<std::pair<double, double>> ground = {{0, s.surface}, {1, s.surface}};
+  return s.surface - CrackDepth(p, s, ground, 0, p.fsA);
+}
+
 std::vector<double> GridElevations(const Problem& p) {
   std::vector<double> g = {p.top, p.right.surface, p.left.surface, p.dredge() - 1};
   if (p.anchored) g.push_back(p.anchor);
@@ -3208,6 +3364,10 @@ std::vector<double> GridElevations(const Problem& p) {
   if (p.gradient > 0) g.insert(g.end(), {p.seepageElev, SeepageBottom(p)});
   for (const Side* s : {&p.right, &p.left})
     for (std::size_t i = 0; i + 1 < s->layers.size(); ++i) g.push_back(s->layers[i].bottom);
+  // A wedge side's tension crack bends its active diagram at the crack's bottom.
+  if (p.wedge != Wedge::None)
+    for (const Side* s : {&p.right, &p.left})
+      if (const double e = CrackBottom(p, *s); e < s->surface - 1e-4 && e > p.dredge() - 85) g.push_back(e);
   for (const auto& [e, q] : p.lineLoads) g.push_back(e);
   for (const auto& [e, q] : p.distributed) g.push_back(e);
   for (const auto& [e, q] : p.waterTable) g.push_back(e);
@@ -3322,13 +3482,21 @@ const WedgeDiagram& WedgeDiagramOf(const Problem& p, const Side& s) {
     ma[j] = (f.active[j + 1] - f.activeBelow[j]) / h[j];
     mp[j] = (f.passive[j + 1] - f.passiveBelow[j]) / h[j];
   }
-  auto bottom = [&](std::size_t k) { return s.layers.size() > 1 && BottomAtDepth(s, d.depth[k]).has_value(); };
+  // The active means end at the crack's bottom as at a layer bottom.
+  const double crackDepth = s.surface - CrackBottom(p, s);
+  bool activeMeans = true;
+  auto bottom = [&](std::size_t k) {
+    return (s.layers.size() > 1 && BottomAtDepth(s, d.depth[k]).has_value()) ||
+           (activeMeans && crackDepth > 0 && std::abs(d.depth[k] - crackDepth) <= 1e-4);
+  };
   // Just above and just below point k, from the means m.
   auto above = [&](const std::vector<double>& m, std::size_t k) {
+    activeMeans = &m == &ma;
     if (!bottom(k)) return (h[k] * m[k - 1] + h[k - 1] * m[k]) / (h[k - 1] + h[k]);
     return k >= 2 && !bottom(k - 1) ? m[k - 1] + (m[k - 1] - m[k - 2]) * h[k - 1] / (h[k - 2] + h[k - 1]) : m[k - 1];
   };
   auto below = [&](const std::vector<double>& m, std::size_t k) {
+    activeMeans = &m == &ma;
     if (!bottom(k)) return (h[k] * m[k - 1] + h[k - 1] * m[k]) / (h[k - 1] + h[k]);
     return k + 1 < n && !bottom(k + 1) ? m[k] - (m[k + 1] - m[k]) * h[k] / (h[k] + h[k + 1]) : m[k];
   };

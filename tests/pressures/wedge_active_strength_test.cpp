@@ -11,6 +11,10 @@
 // slice is a resistance of the same kind: where the cohesion holds more than the slice
 // weighs, the base is in tension and friction there would push the wall, so each such
 // slice hands on the less of its force with and without its friction.
+// The soil carries no tension: each line ends at the bottom of a vertical tension crack,
+// wherever it lies within the crack zone (the depth at which the active Rankine stress of
+// the column there reaches zero), taking the largest force over those places; no
+// adhesion acts on the wall above the crack's depth there, and no force is below 0.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -59,12 +63,61 @@ struct Side {
     return w;
   }
 
-  // The active force on the wall (horizontal) of the straight line from the tip (0, z)
-  // at theta from the vertical, with the least of every corner of the strengths.
+  // Depth of the tension crack at x: where sigma_v Ka - 2 c sqrt(Ka) first reaches 0.
+  double CrackDepth(double x) const {
+    double sv = 0, y = 0;
+    for (std::size_t k = LayerAt(x, -1e-9); k < layers.size(); ++k) {
+      const double bottom = k + 1 < layers.size() ? Bottom(k, x) : -1e300;
+      if (!(bottom < y)) continue;
+      const double ka = std::pow(std::tan(kPi / 4 - layers[k].phi * kDeg / 2), 2);
+      const double stress = sv * ka - 2 * layers[k].c * std::sqrt(ka);
+      if (stress >= 0) return -y;
+      const double reach = -stress / (layers[k].unit * ka);
+      if (y - reach >= bottom) return reach - y;
+      sv += layers[k].unit * (y - bottom);
+      y = bottom;
+    }
+    return -y;
+  }
+
+  // The active force on the wall of the line from the tip (0, z) at theta from the
+  // vertical: the largest over the places where a crack may end it, and never below 0.
   double LineForce(double z, double theta) const {
-    const double alpha = kPi / 2 - theta;
     const double m = std::cos(theta) / std::sin(theta);
     const double xe = -z / m;
+    auto zone = [&](double x) { return z + m * x + CrackDepth(x); };
+    double largest = LineForceTo(z, theta, xe);
+    constexpr int kSamples = 400;
+    double bestAt = xe, step = xe / kSamples;
+    for (int i = 1; i < kSamples; ++i) {
+      const double x = xe * i / kSamples;
+      if (!(zone(x) >= 0)) continue;
+      if (!(zone(x - step) >= 0)) {  // where the line enters the zone
+        double a = x - step, b = x;
+        for (int it = 0; it < 60; ++it) (zone((a + b) / 2) >= 0 ? b : a) = (a + b) / 2;
+        const double f = LineForceTo(z, theta, b);
+        if (f > largest) largest = f, bestAt = b;
+      }
+      const double f = LineForceTo(z, theta, x);
+      if (f > largest) largest = f, bestAt = x;
+    }
+    for (double h = step / 2; h > 1e-7; h /= 2) {
+      for (double x : {bestAt - h, bestAt + h}) {
+        if (x > 0 && x < xe && zone(x) >= 0) {
+          const double f = LineForceTo(z, theta, x);
+          if (f > largest) largest = f, bestAt = x;
+        }
+      }
+    }
+    return std::max(largest, 0.0);
+  }
+
+  // The same line's wedge from the wall out to a crack at xc (the exit: the whole line),
+  // with the least of every corner of the strengths.
+  double LineForceTo(double z, double theta, double xc) const {
+    const double alpha = kPi / 2 - theta;
+    const double m = std::cos(theta) / std::sin(theta);
+    const double xe = std::min(-z / m, xc);
     // Where the line passes through a layer bottom that lies under the ground there.
     std::vector<double> cuts = {0, xe};
     for (std::size_t k = 0; k + 1 < layers.size(); ++k) {
@@ -84,10 +137,11 @@ struct Side {
     }
     // The wall friction and adhesion of the wall from the ground down to the tip.
     double Ia = 0, Aa = 0;
+    const double crackBottom = -CrackDepth(0);
     for (double y = 0; y > z + 1e-9; y -= 0.5) {
       const SoilLayer& l = layers[LayerAt(0, y - 0.25)];
       Ia += 0.5 * l.delta * kDeg;
-      Aa += 0.5 * l.adhesion;
+      Aa += std::clamp(crackBottom - (y - 0.5), 0.0, 0.5) * l.adhesion;
     }
     const double delta = Ia / -z;
     const double sa = std::sin(alpha), ca = std::cos(alpha);
@@ -192,7 +246,7 @@ TEST_F(WedgeActiveStrengthTest, SweepLinesCarryTheLeastForceOverTheStrengthsMobi
       for (double z : tips) {
         const double want = side.SweepForce(z);
         got[twin].push_back(WedgeActiveForce(PointAt(z), 1));
-        EXPECT_NEAR(got[twin].back(), want, 1e-6 * (1000 + std::fabs(want))) << (twin ? "twin, " : "") << "tip " << z;
+        EXPECT_NEAR(got[twin].back(), want, 2e-5 * (1000 + std::fabs(want))) << (twin ? "twin, " : "") << "tip " << z;
       }
     }
     for (std::size_t i = 0; i < tips.size(); ++i) EXPECT_LE(got[0][i], got[1][i] + 1e-6) << "tip " << tips[i];
@@ -213,7 +267,7 @@ TEST_F(WedgeActiveStrengthTest, AClaysFrictionNeverRaisesTheForceOfATipBeneathIt
       Forces(s, "S");
       for (int i = 0; i <= 7; ++i) {
         const double z = -9.0 - i, got = WedgeActiveForce(PointAt(z), 1);
-        EXPECT_NEAR(got, s.SweepForce(z), 1e-6 * (1000 + std::fabs(got))) << "phi " << phi << " tip " << z;
+        EXPECT_NEAR(got, s.SweepForce(z), 2e-5 * (1000 + std::fabs(got))) << "phi " << phi << " tip " << z;
         if (phi == 0) {
           withoutFriction.push_back(got);
         } else {

@@ -16,8 +16,8 @@ namespace {
 // above (k = 2) it, and the active wedge force of a tip there.
 struct Diagram {
   std::vector<double> z, below, above, pBelow, pAbove;
-  // The tips of the wedges, the grid as it was before the cut-off inserted its points,
-  // and their active wedge forces.
+  // The tips of the wedges (the grid points below the surface, before the cut-off
+  // inserted its own) and their active wedge forces.
   std::vector<double> tip, wedgeForce;
   double computedTo = 0;
 
@@ -48,7 +48,6 @@ class WedgeCohesionBoundTest : public WedgeTest {
     PrepareSolution();
     PressureMethod(1) = method;
     Diagram d;
-    for (int p = 1; p <= NumGridPoints; ++p) d.tip.push_back(GridElev(p));
     ComputeWedgePressures(1, 1);
     EXPECT_EQ(AbortRun, 0);
     EXPECT_EQ(support::WedgeForcesNotCarried(1), "");
@@ -59,7 +58,10 @@ class WedgeCohesionBoundTest : public WedgeTest {
       d.pBelow.push_back(PassivePressure(1, p, 1));
       d.pAbove.push_back(PassivePressure(1, p, 2));
     }
-    for (std::size_t i = 0; i < d.tip.size(); ++i) d.wedgeForce.push_back(WedgeActiveForce(static_cast<int>(i + 1), 1));
+    for (const WedgeTipForces& t : WedgeCarriedTips(1)) {
+      d.tip.push_back(t.elev);
+      d.wedgeForce.push_back(t.activeAbove);
+    }
     d.computedTo = WedgePressuresComputedTo();
     return d;
   }

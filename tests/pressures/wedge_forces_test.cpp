@@ -117,8 +117,9 @@ TEST_F(WedgeForcesTest, BermRisingThroughTheSandBottomAheadOfTheWall) {
     if (std::string(method) == "F") {
       const int q = PointAt(0);
       EXPECT_NEAR(WedgeMidpointForce(q, 2), 105 * 0.25 + 2 * 600 * 1 + 200 * 0.5, 1e-9);
-      // Active: W - 2 c x rise - adhesion, the line from (0, -0.5) to (1, 0.5) again.
-      EXPECT_NEAR(WedgeMidpointForce(q, 1), 105 * 0.25 - 2 * 600 * 1 - 200 * 0.5, 1e-9);
+      // Active: the clay stands cracked down to 2 c / gamma, far below the tip at -0.5:
+      // no force.
+      EXPECT_EQ(WedgeMidpointForce(q, 1), 0);
     }
   }
 }

@@ -1,0 +1,220 @@
+// The tension crack of cohesive soil in the active state. Soil carries no tension: near
+// the ground, where the active Rankine stress of the soil column would be a pull, a
+// cohesive soil stands cracked, and an active wedge is bounded by the wall, the ground,
+// a vertical crack and its trial line from the tip to the crack's bottom. No cohesion
+// acts on the crack and no adhesion on the wall above the crack's depth there; the crack
+// is dry. For one clay of phi 0 this is the textbook trial wedge: the crack depth is
+// 2c / gamma, and the largest force 0.5 gamma (H - z0)^2.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "model/problem.h"
+#include "pressures/pressures.h"
+#include "pressures/wedge_common.h"
+
+namespace wedge {
+
+double EffectiveUnitWeight(int side, int method, int layer, double z) {
+  if (WaterDataType == "E" && z < WaterElev(side)) {
+    const double s = 3 - 2 * side;
+    double u = WaterUnitWeight;
+    if (!SeepageOption.empty() && (side == 2 || z < SeepageElev) && z > SeepageBottomElev(method)) {
+      u = (1 - s * SeepageGradient(method)) * WaterUnitWeight;
+    }
+    return LayerSatUnitWeight(side, layer) - u;
+  }
+  return LayerMoistUnitWeight(side, layer);
+}
+
+double SurchargeAt(int side, double x) {
+  double q = NumUniformLoads(side) != 0 ? UniformLoad(side) : 0;
+  for (int i = 1; i <= NumStripLoads(side); ++i) {
+    if (StripStartDist(side, i) <= x && x < StripEndDist(side, i)) q += StripLoad(side, i);
+  }
+  if (NumRampLoads(side) != 0) {
+    const double S = RampStartDist(side), E = RampEndDist(side);
+    if (x >= E) {
+      q += RampLoad(side);
+    } else if (x > S) {
+      q += RampLoad(side) * (x - S) / (E - S);
+    }
+  }
+  for (int i = 1; i <= NumTriangularLoads(side); ++i) {
+    const double S = TriStartDist(side, i), P = TriPeakDist(side, i), E = TriEndDist(side, i);
+    const double v = TriPeakLoad(side, i);
+    if (x > S && x <= P && P > S) q += v * (x - S) / (P - S);
+    if (x > P && x < E) q += v * (E - x) / (E - P);
+  }
+  const int m = NumVariablePoints(side);
+  for (int k = 1; k + 1 <= m; ++k) {
+    const double x0 = VarLoadDist(side, k), x1 = VarLoadDist(side, k + 1);
+    if (!(x1 - x0 > 0.0001) || x < x0 || x >= x1) continue;
+    q += VarLoadValue(side, k) + (VarLoadValue(side, k + 1) - VarLoadValue(side, k)) * (x - x0) / (x1 - x0);
+  }
+  return q;
+}
+
+ActiveCrack::ActiveCrack(int side, int method) : side_(side), method_(method), nl_(NumSoilLayers(side)) {
+  for (int L = 1; L <= nl_; ++L) {
+    if (LayerCohesion(side, L) > 0 && DevelopedStrength(side, L, FSActiveUsed(side, L, method)).cohesion > 0) on_ = true;
+  }
+  if (!on_) return;
+  layers_.resize(static_cast<std::size_t>(nl_ + 1));
+  runs_.assign(static_cast<std::size_t>(nl_ + 1), {0.0, 0.0});
+  for (int L = 1; L <= nl_; ++L) {
+    const Developed d = DevelopedStrength(side, L, FSActiveUsed(side, L, method));
+    const double ka = std::pow(std::tan(kPiOver4 - d.phi / 2), 2);
+    layers_[static_cast<std::size_t>(L)] = {ka, 2 * d.cohesion * std::sqrt(ka)};
+    if (L < nl_) LayerRun(side, L, runs_[static_cast<std::size_t>(L)].first, runs_[static_cast<std::size_t>(L)].second);
+  }
+  const WedgeFigure& g = WedgeSurface(side);
+  for (int j = 2; j < g.Count(); ++j) special_.push_back(g.X(j));
+  for (int i = 1; i <= NumLineLoads(side); ++i) special_.push_back(LineLoadDist(side, i) + kSamePoint);
+  for (int i = 1; i <= NumStripLoads(side); ++i) {
+    special_.push_back(StripStartDist(side, i));
+    special_.push_back(StripEndDist(side, i));
+  }
+  if (NumRampLoads(side) != 0) special_.push_back(RampEndDist(side));
+  for (int i = 1; i <= NumTriangularLoads(side); ++i) {
+    special_.push_back(TriPeakDist(side, i));
+    special_.push_back(TriEndDist(side, i));
+  }
+  for (int k = 1; k <= NumVariablePoints(side); ++k) special_.push_back(VarLoadDist(side, k));
+  for (int L = 1; L < nl_; ++L) {
+    const auto& r = runs_[static_cast<std::size_t>(L)];
+    if (r.second > 0) special_.push_back(r.second);
+  }
+  std::sort(special_.begin(), special_.end());
+  wallBottom_ = Ground(0) - Depth(0);
+}
+
+double ActiveCrack::Ground(double x) const {
+  const WedgeFigure& g = WedgeSurface(side_);
+  for (int j = 2; j <= g.Count(); ++j) {
+    const double x0 = g.X(j - 1), x1 = g.X(j);
+    if (x > x1 && j < g.Count()) continue;
+    if (!(x1 > x0)) return g.Y(j);
+    return g.Y(j - 1) + (g.Y(j) - g.Y(j - 1)) * (x - x0) / (x1 - x0);
+  }
+  return g.Y(g.Count());
+}
+
+int ActiveCrack::LayerAt(double x, double y) const {
+  for (int k = 1; k <= nl_ - 1; ++k) {
+    const auto& run = runs_[static_cast<std::size_t>(k)];
+    if (x < run.first || x > run.second) continue;
+    if (y >= LayerBottomElev(side_, k) + LayerBottomSlope(side_, k) * x) return k;
+  }
+  return nl_;
+}
+
+double ActiveCrack::Depth(double x) const {
+  if (!on_) return 0;
+  const double top = Ground(x);
+  // The elevations where the column's soil or water changes, below the ground.
+  double breaks[3 * kMaxSoilLayers + 4];
+  int n = 0;
+  for (int k = 1; k <= nl_ - 1; ++k) {
+    const auto& run = runs_[static_cast<std::size_t>(k)];
+    if (x < run.first || x > run.second) continue;
+    const double b = LayerBottomElev(side_, k) + LayerBottomSlope(side_, k) * x;
+    if (b < top) breaks[n++] = b;
+  }
+  if (WaterDataType == "E") {
+    breaks[n++] = WaterElev(side_);
+    if (!SeepageOption.empty()) {
+      breaks[n++] = SeepageElev;
+      breaks[n++] = SeepageBottomElev(method_);
+    }
+  }
+  std::sort(breaks, breaks + n, std::greater<double>());
+  double sv = SurchargeAt(side_, x);
+  double y = top;
+  for (int i = 0;; ++i) {
+    while (i < n && !(breaks[i] < y)) ++i;
+    const double next = i < n ? breaks[i] : -std::numeric_limits<double>::infinity();
+    const double probe = std::isfinite(next) ? (y + next) / 2 : y - 1;
+    const int L = LayerAt(x, probe);
+    const Layer& s = layers_[static_cast<std::size_t>(L)];
+    const double stress = sv * s.ka - s.cohesionTerm;
+    if (!(stress < 0)) return top - y;
+    const double g = EffectiveUnitWeight(side_, method_, L, probe);
+    // Soil without weight never closes the crack; it stands to the bottom of the figures.
+    if (!(g * s.ka > 0)) {
+      if (!std::isfinite(next)) return kFarDistance;
+      sv += g * (y - next);
+      y = next;
+      continue;
+    }
+    const double reach = -stress / (g * s.ka);
+    if (!std::isfinite(next) || reach <= y - next) return top - (y - reach);
+    sv += g * (y - next);
+    y = next;
+  }
+}
+
+double ActiveCrack::Largest(const std::function<double(double)>& lineY, double xe,
+                            const std::vector<double>& breaks, const std::function<double(double)>& force) const {
+  auto zone = [&](double x) { return lineY(x) - (Ground(x) - Depth(x)); };
+  // The places tried: the line's own breaks, the ground's and the loads' edges, and even
+  // steps, so that every stretch of the line within the crack zone is found.
+  constexpr int kSteps = 12;
+  std::vector<double> xs;
+  xs.reserve(breaks.size() + special_.size() + kSteps + 2);
+  for (int i = 0; i < kSteps; ++i) xs.push_back(xe * i / kSteps);
+  for (double b : breaks) {
+    if (b > 0 && b < xe) xs.push_back(b);
+  }
+  for (double s : special_) {
+    if (s > 0 && s < xe) xs.push_back(s);
+  }
+  std::sort(xs.begin(), xs.end());
+  xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+  // The whole line, exactly: its exit always lies in the zone.
+  xs.push_back(xe);
+  std::vector<double> g(xs.size());
+  for (std::size_t i = 0; i < xs.size(); ++i) g[i] = xs[i] >= xe ? 0 : zone(xs[i]);
+
+  // A crack that reaches the tip leaves that soil standing by itself: no force.
+  double best = 0, bestAt = -1;
+  bool atEntry = false;
+  auto tryAt = [&](double x, bool entry) {
+    const double f = force(x);
+    if (f > best) best = f, bestAt = x, atEntry = entry;
+  };
+  for (std::size_t i = 1; i < xs.size(); ++i) {
+    if (!(g[i] >= 0)) continue;
+    if (!(g[i - 1] >= 0)) {
+      // Where the line first comes within the crack zone of this stretch.
+      double a = xs[i - 1], b = xs[i];
+      for (int it = 0; it < 60 && b - a > kSamePoint * (1 + b); ++it) {
+        const double c = (a + b) / 2;
+        (zone(c) >= 0 ? b : a) = c;
+      }
+      tryAt(b, true);
+    }
+    tryAt(xs[i], false);
+  }
+  // A largest force between the places tried (the force falls from where the line enters
+  // the zone in a uniform soil, so only a largest one farther in is climbed to).
+  if (!atEntry && bestAt > 0 && bestAt < xe) {
+    const auto at = std::lower_bound(xs.begin(), xs.end(), bestAt);
+    const double below = at == xs.begin() ? 0 : *(at - 1);
+    const double above = at + 1 < xs.end() ? *(at + 1) : xe;
+    double step = std::min(bestAt - below, above - bestAt) / 2;
+    for (int it = 0; it < 8 && step > kSamePoint; ++it) {
+      bool moved = false;
+      for (double x : {bestAt - step, bestAt + step}) {
+        if (x > 0 && x < xe && zone(x) >= 0) {
+          const double f = force(x);
+          if (f > best) best = f, bestAt = x, moved = true;
+        }
+      }
+      if (!moved) step /= 2;
+    }
+  }
+  return best;
+}
+
+}  // namespace wedge

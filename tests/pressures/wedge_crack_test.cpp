@@ -1,0 +1,112 @@
+// Cohesive soil cracks in the active state: the trial wedges end at the bottom of a dry
+// vertical crack, so a level cohesive soil takes Rankine's cut-off diagram. The force of
+// one soil of unit weight gamma with the crack depth z0 = (2 c / sqrt(Ka) - q) / gamma is
+// 0.5 gamma Ka (H - z0)^2 (the integral of gamma z Ka - 2 c sqrt(Ka) + q Ka from z0 to H),
+// never below 0.
+#include <cmath>
+#include <string>
+
+#include "wedge_fixture.h"
+
+namespace pressures_test {
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+
+struct CrackCase {
+  const char* what;
+  double phi, c, gamma, q;
+};
+
+class WedgeCrackTest : public WedgeTest {
+ protected:
+  void SetUp() override {
+    WedgeTest::SetUp();
+    LevelGroundBothSides();
+  }
+  void RightSide(const CrackCase& cc, const char* method) {
+    SetUp();
+    SandLayer(1, 1, cc.phi, 0, cc.c, cc.gamma, cc.gamma + 10);
+    if (cc.q > 0) {
+      NumUniformLoads(1) = 1;
+      UniformLoad(1) = cc.q;
+    }
+    PrepareSolution();
+    PressureMethod(1) = method;
+    ComputeWedgePressures(1, 1);
+    ASSERT_EQ(AbortRun, 0);
+    EXPECT_EQ(support::WedgeForcesNotCarried(1), "");
+  }
+};
+
+const CrackCase kCases[] = {
+    {"a clay of phi 0", 0, 500, 120, 0},
+    {"a c-phi soil", 25, 300, 115, 0},
+    {"a c-phi soil under a uniform load", 25, 300, 115, 200},
+    {"a clay under a uniform load", 0, 800, 110, 450},
+};
+
+TEST_F(WedgeCrackTest, ALevelCohesiveSoilTakesRankinesCutOffDiagram) {
+  for (const CrackCase& cc : kCases) {
+    const double ka = std::pow(std::tan(kPi / 4 - cc.phi * kDeg / 2), 2);
+    const double z0 = (2 * cc.c / std::sqrt(ka) - cc.q) / cc.gamma;
+    ASSERT_GT(z0, 1);
+    auto rankine = [&](double d) { return std::fmax(0.0, (cc.gamma * d + cc.q) * ka - 2 * cc.c * std::sqrt(ka)); };
+    for (const char* method : {"F", "S"}) {
+      SCOPED_TRACE(std::string(cc.what) + ", method " + method);
+      RightSide(cc, method);
+      // The crack's bottom at the wall is a grid point, where the diagram bends.
+      const int pc = PointAt(-z0);
+      ASSERT_NEAR(GridElev(pc), -z0, 1e-9);
+      for (const WedgeTipForces& t : WedgeCarriedTips(1)) {
+        const double H = -t.elev;
+        const double want = H > z0 ? 0.5 * cc.gamma * ka * (H - z0) * (H - z0) : 0;
+        EXPECT_GE(t.activeAbove, 0) << "tip " << t.elev;
+        EXPECT_NEAR(t.activeAbove, want, 0.01 * want + 1) << "tip " << t.elev;
+      }
+      for (int p = PointAt(0) + 1; GridElev(p) >= -30; ++p) {
+        const double d = -GridElev(p);
+        for (int k = 1; k <= 2; ++k) {
+          if (p == NumGridPoints && k == 1) continue;
+          EXPECT_NEAR(ActivePressure(1, p, k), rankine(d), 0.01 * rankine(d) + 10) << "at " << GridElev(p) << ", k " << k;
+        }
+      }
+      EXPECT_EQ(ActivePressure(1, pc, 1), ActivePressure(1, pc, 1) > 0 ? ActivePressure(1, pc, 1) : 0.0);
+      EXPECT_LE(ActivePressure(1, pc, 2), 1e-9);
+    }
+  }
+}
+
+// No adhesion acts on the wall above the crack's bottom. A clay of phi 0 with the adhesion
+// a on the wall beneath the crack: the wedge of the line at tan(alpha) = t from the tip
+// H deep to the crack's bottom h = H - z0 above it gives
+//   P = h (gamma (H + z0) / 2 - a t - c (1 + t^2) / t),
+// largest at t = sqrt(c / (c + a)) (the sweep finds it among its trials), and at t = 1
+// on the fixed surface's line of 45 degrees, never below 0. Above the crack's bottom
+// there is no force.
+TEST_F(WedgeCrackTest, NoAdhesionActsAboveTheCrack) {
+  const double c = 600, a = 300, gamma = 110, z0 = 2 * c / gamma;
+  for (const char* method : {"F", "S"}) {
+    SCOPED_TRACE(method);
+    RightSide({"a clay", 0, c, gamma, 0}, method);
+    SandLayer(1, 1, 0, 0, c, gamma, gamma + 10);
+    LayerAdhesion(1, 1) = a;
+    PrepareSolution();
+    PressureMethod(1) = method;
+    ComputeWedgePressures(1, 1);
+    ASSERT_EQ(AbortRun, 0);
+    const double t = method[0] == 'S' ? std::sqrt(c / (c + a)) : 1;
+    for (const WedgeTipForces& tip : WedgeCarriedTips(1)) {
+      const double H = -tip.elev, h = H - z0;
+      if (h <= 0) {
+        EXPECT_EQ(tip.activeAbove, 0) << H;
+      } else if (h >= 1) {
+        const double want = std::fmax(0.0, h * (gamma * (H + z0) / 2 - a * t - c * (1 + t * t) / t));
+        EXPECT_NEAR(tip.activeAbove, want, 0.01 * want + 1) << H;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pressures_test
