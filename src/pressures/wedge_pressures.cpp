@@ -469,27 +469,38 @@ void CarryPassiveForces(int Side, const std::vector<Node>& nodes, const std::vec
   }
 }
 
-// The bottom of the tension crack at the wall becomes a grid point, as the zero point of a
-// cut-off diagram does: the active pressure has its kink there, and means rebuilt across
-// it would smear it. Returns false when the grid is full (the insertion reported it).
-bool CrackBottomOnGrid(int Side, int Method, double& zc) {
-  const ActiveCrack crack(Side, Method);
-  zc = crack.WallBottom();
-  if (!crack.on()) return true;
-  if (!(zc < SurfaceElev(Side, 1) - kSameElevation)) return true;
-  for (int i = 1; i + 1 <= LastRegularGridPoint(); ++i) {
-    if (std::fabs(GridElev(i) - zc) <= kSameElevation || std::fabs(GridElev(i + 1) - zc) <= kSameElevation) return true;
-    if (GridElev(i) > zc && zc > GridElev(i + 1)) {
-      const unsigned moved = kMoveNetWater | kMoveActive1 | kMovePassive1 | (Side == 2 ? kMoveSide2 : 0u);
-      return InsertGridPoint(i, zc, moved);
+// The bottom of the tension crack at the wall of each wedge side becomes a grid point, as
+// the zero point of a cut-off diagram does: the active pressure has its kink there, and
+// means rebuilt across it would smear it. Both sides' points are placed before either
+// side's diagrams are made, so that each is made on the grid the other uses. Returns
+// false when the grid is full (the insertion reported it).
+constexpr double kNearCrack = 0.05;
+
+bool CrackBottomsOnGrid(int Method) {
+  for (int side = 1; side <= 2; ++side) {
+    if (PressureMethod(side) == "C") continue;
+    const ActiveCrack crack(side, Method);
+    if (!crack.on()) continue;
+    const double zc = crack.WallBottom();
+    if (!(zc < SurfaceElev(side, 1) - kSameElevation)) continue;
+    for (int i = 1; i + 1 <= LastRegularGridPoint(); ++i) {
+      // A point within a twentieth of a foot already bends the diagram there; one closer
+      // still would make an interval whose mean is the difference of two nearly equal
+      // forces over a hair.
+      if (std::fabs(GridElev(i) - zc) <= kNearCrack || std::fabs(GridElev(i + 1) - zc) <= kNearCrack) break;
+      if (GridElev(i) > zc && zc > GridElev(i + 1)) {
+        if (!InsertGridPoint(i, zc, kMoveNetWater | kMoveSide1 | kMoveSide2)) return false;
+        break;
+      }
     }
   }
   return true;
 }
 
 void SidePressures(int Side, int Method) {
-  double crackBottom = 0;
-  if (!CrackBottomOnGrid(Side, Method, crackBottom)) return;
+  if (!CrackBottomsOnGrid(Method)) return;
+  const double crackBottom = ActiveCrack(Side, Method).WallBottom();
+  // The kink of the active means lies at the crack's bottom where that is a grid point.
   const int N0 = NumGridPoints;
   for (int p = 1; p <= N0; ++p) WedgeActiveForce(p, Side) = WedgePassiveForce(p, Side) = 0;
   const CohesionlessForces bound = ForcesWithoutCohesion(Side, Method);

@@ -281,6 +281,18 @@ void DesignFixedEarthWall(int& AnchorIndex) {
     if (!IsUsable(Dp)) Dp = 0;
 
     const FixedEarthSums zeroSums{S0, S1, S2, a};
+    // A wall whose residual is negative at the zero point and stays so down the grid is
+    // turned back about every fixed tip. One whose residual turns positive deeper has its
+    // tip below that turn, where the residual falls back through zero: the negative run
+    // from the zero point brackets nothing and is stepped through.
+    bool leading = Dp < 0;
+    if (leading) {
+      int deepest = 0;
+      if (ResidualNegativeDownTheGrid(zeroSums, deepest)) {
+        FailResidualNegativeEverywhere(deepest);
+        return;
+      }
+    }
     bool bracketed = true;  // false when the first interpolation starts with no positive residual above it
     bool interpolated = false;
     int interpolations = 0;
@@ -322,8 +334,9 @@ void DesignFixedEarthWall(int& AnchorIndex) {
         else FailNoSolution(T);
         return;
       }
-      if (tol.MomentClosed(D, tip)) break;
-      if (interpolated || D < 0) {
+      if (!(leading && D < 0) && tol.MomentClosed(D, tip)) break;
+      if (!(D < 0)) leading = false;
+      if (!leading && (interpolated || D < 0)) {
         if (++interpolations > kMaxRefinementPasses) {
           if (tol.MomentRoughlyClosed(D)) break;
           failInterpolation();

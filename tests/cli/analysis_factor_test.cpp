@@ -558,6 +558,19 @@ const char* kShortLayeredStripLoadPullingBack =
     "HORIZONTAL LINE 1 7.40 -130\n"
     "FINISHED\n";
 
+// A line load pulling an anchored wall back near its anchor, sand over sand behind it.
+const char* kSandsLineLoadPullingBack =
+    "'ANCHORED, LINE LOAD PULLING BACK\n"
+    "CONTROL ANCHORED ANALYSIS\n"
+    "WALL 9.23 6.96 -4.81 29E6 84.4\n"
+    "SURFACE RIGHTSIDE 2 0 9.23\n26.93 11.46\n"
+    "SURFACE LEFTSIDE 6 0 0\n15.48 0.09\n35.33 0.15\n49.86 -0.3\n61.89 -0.04\n65.91 -1.86\n"
+    "SOIL RIGHTSIDE STRENGTHS 2\n116.52 96.95 30 0 0 0 4.31 0\n125.34 110.69 33.27 0 0 0\n"
+    "SOIL LEFTSIDE STRENGTHS 1\n125.34 110.69 33.27 0 0 0\n"
+    "VERTICAL TRIANGULAR RIGHTSIDE 1 11.12 18.77 25.51 872.06\n"
+    "HORIZONTAL LINE 1 5.73 -1200\n"
+    "FINISHED\n";
+
 // Rows with a box are walls whose factor lies where no trial computes: the run ends with
 // that box alone and prints no factor.
 TEST_F(AnalysisFactorTest, TrialsThatFailAtTheirFactorSteerTheSearch) {
@@ -630,18 +643,7 @@ TEST_F(AnalysisFactorTest, WallsWithoutAFactorShowOneBoxThatSaysWhy) {
   } cases[] = {
       // A line load pulling the wall back near its anchor: at the factor its fixed earth
       // tip reaches the bottom the anchor would have to push.
-      {"anchor in compression",
-       "'ANCHORED, LINE LOAD PULLING BACK\n"
-       "CONTROL ANCHORED ANALYSIS\n"
-       "WALL 9.23 6.96 -4.81 29E6 84.4\n"
-       "SURFACE RIGHTSIDE 2 0 9.23\n26.93 11.46\n"
-       "SURFACE LEFTSIDE 6 0 0\n15.48 0.09\n35.33 0.15\n49.86 -0.3\n61.89 -0.04\n65.91 -1.86\n"
-       "SOIL RIGHTSIDE STRENGTHS 2\n116.52 96.95 0 532.61 0 192.39 4.31 0\n125.34 110.69 33.27 0 0 0\n"
-       "SOIL LEFTSIDE STRENGTHS 1\n125.34 110.69 33.27 0 0 0\n"
-       "VERTICAL TRIANGULAR RIGHTSIDE 1 11.12 18.77 25.51 872.06\n"
-       "HORIZONTAL LINE 1 5.73 -460.35\n"
-       "FINISHED\n",
-       "S", "QUELDAR [0] CONDITIONS ENCOUNTERED WHERE ANCHORED WALL TENDS", "ANCHOR FORCE IS COMPRESSION."},
+      {"anchor in compression", kSandsLineLoadPullingBack, "S", "QUELDAR [0] CONDITIONS ENCOUNTERED WHERE ANCHORED WALL TENDS", "ANCHOR FORCE IS COMPRESSION."},
       // A stiff clay 6 ft high stands by itself up to a factor of 2c / (gamma H) = 7.6.
       {"no wall needed up to 5.0",
        "'CANTILEVER, STIFF CLAY STANDING BY ITSELF\n"
@@ -672,12 +674,12 @@ TEST_F(AnalysisFactorTest, WallsWithoutAFactorShowOneBoxThatSaysWhy) {
        "F", "INCONSISTENT RESULTS [0] Inconsistent results have been encountered",
        "Factor of safety appears to be between 0.49 and 0.49"},
       // Sands and clays with a sloping back and the front clay under a thin sand: the
-      // sweep's tips barely move from 0.43 to 0.51 (2.09 to 2.05) and leap to 3.7 below
-      // 0.42. The curve through three such trials once sent the search below 0.2 and the
+      // sweep's tips barely move from 0.66 to 0.70 (1.92 to 1.84) and leap to 3.14 at
+      // 0.65. The curve through three such trials once sent the search below 0.2 and the
       // run ended with "SMALL FACTOR OF SAFETY" (DesignsStraddleTheLeap below).
       {"tips that barely move over much of the bracket", kNearlyFlatTipsThenALeap, "S",
        "INCONSISTENT RESULTS [0] Inconsistent results have been encountered",
-       "Factor of safety appears to be between 0.42 and 0.42"},
+       "Factor of safety appears to be between 0.66 and 0.66"},
       // Sand over clay with strip loads behind, sand, clay and sand in front: by the
       // fixed surface the tip leaps from 0.55 to -14.1 at 0.752, and the designs between
       // do not settle. The trials that hem them in say so; the last one that did not
@@ -708,7 +710,7 @@ TEST_F(AnalysisFactorTest, DesignsStraddleTheLeap) {
     const char* wedge;
     double stronger, weaker, bottom;
   } cases[] = {
-      {kNearlyFlatTipsThenALeap, "S", 0.41, 0.43, 2.50},
+      {kNearlyFlatTipsThenALeap, "S", 0.65, 0.66, 2.50},
       {kLeapOverUnsettledDesigns, "F", 0.75, 0.76, -2.50},
   };
   for (const auto& c : cases) {

@@ -3364,10 +3364,6 @@ std::vector<double> GridElevations(const Problem& p) {
   if (p.gradient > 0) g.insert(g.end(), {p.seepageElev, SeepageBottom(p)});
   for (const Side* s : {&p.right, &p.left})
     for (std::size_t i = 0; i + 1 < s->layers.size(); ++i) g.push_back(s->layers[i].bottom);
-  // A wedge side's tension crack bends its active diagram at the crack's bottom.
-  if (p.wedge != Wedge::None)
-    for (const Side* s : {&p.right, &p.left})
-      if (const double e = CrackBottom(p, *s); e < s->surface - 1e-4 && e > p.dredge() - 85) g.push_back(e);
   for (const auto& [e, q] : p.lineLoads) g.push_back(e);
   for (const auto& [e, q] : p.distributed) g.push_back(e);
   for (const auto& [e, q] : p.waterTable) g.push_back(e);
@@ -3375,6 +3371,15 @@ std::vector<double> GridElevations(const Problem& p) {
   std::sort(g.begin(), g.end(), std::greater<double>());
   // Elevations within a hair (0.0001 ft) of each other are one point of the grid.
   g.erase(std::unique(g.begin(), g.end(), [](double a, double b) { return a - b <= 1e-4; }), g.end());
+  // A wedge side's tension crack bends its active diagram at the crack's bottom: a point
+  // of its own unless one lies within 0.05 ft.
+  if (p.wedge != Wedge::None)
+    for (const Side* s : {&p.right, &p.left}) {
+      const double e = CrackBottom(p, *s);
+      if (!(e < s->surface - 1e-4) || !(e > p.dredge() - 85)) continue;
+      if (std::any_of(g.begin(), g.end(), [&](double x) { return std::abs(x - e) <= 0.05; })) continue;
+      g.insert(std::lower_bound(g.begin(), g.end(), e, std::greater<double>()), e);
+    }
   return g;
 }
 
@@ -4130,6 +4135,9 @@ TEST_F(EngineeringChecks, WedgeSideLoadedInFrontOfTheWall) {
     c.left.surcharge = 100;
     c.left.strips = {{1, 4, 250}};
     c.left.lineSurcharges = {{6, 600}};
+    // The passive diagram in front jumps at -1 (where it gives up resistance its wedge at
+    // the crack's bottom, -1.55, does not give).
+    c.averagedBelowDredge = true;
     SCOPED_TRACE(InputFile(c));
     ExpectDesign(Solve("wedge-left-loads-" + method, InputFile(c), "--wedge " + method), c);
   }

@@ -96,13 +96,18 @@ TEST_F(WedgeCrackTest, NoAdhesionActsAboveTheCrack) {
     ComputeWedgePressures(1, 1);
     ASSERT_EQ(AbortRun, 0);
     const double t = method[0] == 'S' ? std::sqrt(c / (c + a)) : 1;
+    auto force = [&](double H) {
+      const double h = H - z0;
+      return h <= 0 ? 0.0 : std::fmax(0.0, h * (gamma * (H + z0) / 2 - a * t - c * (1 + t * t) / t));
+    };
     for (const WedgeTipForces& tip : WedgeCarriedTips(1)) {
-      const double H = -tip.elev, h = H - z0;
-      if (h <= 0) {
+      const double H = -tip.elev;
+      if (H <= z0) {
         EXPECT_EQ(tip.activeAbove, 0) << H;
-      } else if (h >= 1) {
-        const double want = std::fmax(0.0, h * (gamma * (H + z0) / 2 - a * t - c * (1 + t * t) / t));
-        EXPECT_NEAR(tip.activeAbove, want, 0.01 * want + 1) << H;
+      } else if (force(H - 1.5) > 0) {
+        // (The fixed surface's forces at the points are quadratics through its tips, which
+        // do not follow the bend where the force leaves 0.)
+        EXPECT_NEAR(tip.activeAbove, force(H), 0.01 * force(H) + 1) << H;
       }
     }
   }

@@ -307,9 +307,9 @@ double MomentAtFixedTip(double z) {
   return loadMomentAbove(z) - anchorForce * L;
 }
 
-// Two generated walls whose loads above the anchor (a line load pulling the top back,
-// an overhang under a line surcharge) make the anchor force that keeps the anchor still
-// turn a wall fixed at the zero point back into the retained soil: the moment at its tip
+// A generated wall whose loads above the anchor (a line load pulling the top back) make
+// the anchor force that keeps the anchor still turn a wall fixed at the zero point back
+// into the retained soil: the moment at its tip
 // is negative there and stays so deeper, so no fixed earth tip balances. The free earth
 // method designs them; the fixed earth method says what it found, not that it searched
 // down to the first level below the zero point.
@@ -337,25 +337,6 @@ TEST_F(SoundWallBalance, AWallTurnedBackAtEveryFixedTipIsRefusedForWhatWasFound)
        "HORIZONTAL LINE 1 34.60 -128\n"
        "FINISHED\n",
        "EL 13.82 FT.,"},
-      {"an overhang of 5.1 ft under a line surcharge near the wall",
-       "'GENERATED PROBLEM\n"
-       "CONTROL ANCHORED DESIGN 1.22 1.68\n"
-       "WALL 21.60 16.50\n"
-       "SURFACE RIGHTSIDE 1 0 21.60\n"
-       "SURFACE LEFTSIDE 1 0 5.40\n"
-       "SOIL BOTH STRENGTHS 3\n"
-       "101 96 0 696 0 0 -5.50 0.19\n"
-       "113 104 37 139 8 18 -14.20 -0.15\n"
-       "120 113 30 0 14 0\n"
-       "WATER ELEVATIONS 62.4 13.00 4.60 5.83 0.04\n"
-       "VERTICAL LINE RIGHTSIDE 1 1.6 2767\n"
-       "VERTICAL UNIFORM 149 0\n"
-       "VERTICAL STRIP RIGHTSIDE 1 0.7 2.5 1315\n"
-       "FINISHED\n",
-       // By the sweep the line surcharge 1.6 ft behind the top loads the first foot of the
-       // overhang with its wedge's whole force, 1,329 lb: the wall then turns back about
-       // the anchor before any tip is sought.
-       "EL 5.40 FT.,", {"F"}},
   };
   for (const auto& c : cases) {
     for (const char* wedge : c.wedges) {
@@ -382,6 +363,40 @@ TEST_F(SoundWallBalance, AWallTurnedBackAtEveryFixedTipIsRefusedForWhatWasFound)
         EXPECT_LT(MomentAtFixedTip(z), 0);
       }
     }
+  }
+}
+
+// An overhang of cracked clay under a line surcharge near the wall: by the fixed surface,
+// fixed at the zero point or at the next grid point the wall is turned back about its tip, but deeper the
+// residual turns, and the fixed earth tip lies below that turn. The negative run from the
+// zero point brackets no tip; the search steps through it and designs the wall, its tip
+// balanced, by both wedge methods.
+TEST_F(SoundWallBalance, AFixedEarthResidualNegativeOnlyNearTheZeroPointIsSteppedThrough) {
+  const char* problem =
+      "'GENERATED PROBLEM\n"
+      "CONTROL ANCHORED DESIGN 1.22 1.68\n"
+      "WALL 21.60 16.50\n"
+      "SURFACE RIGHTSIDE 1 0 21.60\n"
+      "SURFACE LEFTSIDE 1 0 5.40\n"
+      "SOIL BOTH STRENGTHS 3\n"
+      "101 96 0 696 0 0 -5.50 0.19\n"
+      "113 104 37 139 8 18 -14.20 -0.15\n"
+      "120 113 30 0 14 0\n"
+      "WATER ELEVATIONS 62.4 13.00 4.60 5.83 0.04\n"
+      "VERTICAL LINE RIGHTSIDE 1 1.6 2767\n"
+      "VERTICAL UNIFORM 149 0\n"
+      "VERTICAL STRIP RIGHTSIDE 1 0.7 2.5 1315\n"
+      "FINISHED\n";
+  for (const char* wedge : {"F", "S"}) {
+    SCOPED_TRACE(wedge);
+    services.boxes.clearShown();
+    ASSERT_TRUE(Design(problem, wedge)) << services.boxes.boxes().back().text;
+    const double zero = GridElev(ZeroPressIndex);
+    // (By the sweep the line surcharge loads the overhang's first feet more, and the wall
+    // fixed at the zero point turns forward.)
+    if (wedge[0] == 'F') EXPECT_LT(MomentAtFixedTip(zero), 0);
+    EXPECT_LT(TipElev(2), TipElev(1));
+    EXPECT_NEAR(MomentAtFixedTip(TipElev(2)), 0, 1e-3 * std::fabs(MomentAtFixedTip(zero)) + 1);
   }
 }
 
