@@ -146,8 +146,10 @@ class ActiveCrack {
   };
   int LayerAt(double x, double y) const;
   int side_, method_, nl_;
-  bool on_ = false;
+  bool on_ = false, water_ = false, seepage_ = false;
+  bool groundCracks_ = false;  // some column cracks
   double wallBottom_ = 0;
+  double deepest_ = 0;  // no crack reaches deeper below the ground
   std::vector<Layer> layers_;
   std::vector<std::pair<double, double>> runs_;
   std::vector<double> special_;  // ground points, load edges, layer ends
@@ -174,9 +176,6 @@ SliceFactors Factors(double s, double tanPhi, double sinAlpha, double cosAlpha);
 // Horizontal force of a slice that does not touch the wall.
 double SliceForce(double s, const SliceFactors& f, double W, double C, double sinAlpha,
                   double cosAlpha);
-// The active force (s = +1) of a slice that does not touch the wall, where friction never
-// adds to it: on a base whose normal force is a pull it counts as 0.
-double ActiveSliceForce(double tanPhi, double W, double C, double sinAlpha, double cosAlpha);
 // Force on the wall of the slice at the wall (along its wall friction angle), with D
 // the denominator s sin(delta) B - cos(delta) A; the caller tests D for 0.
 double WallDenominator(double s, const SliceFactors& f, double delta);

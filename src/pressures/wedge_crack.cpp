@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 
+#include <math.h>
+
 #include "model/problem.h"
 #include "pressures/pressures.h"
 #include "pressures/wedge_common.h"
@@ -86,6 +88,49 @@ ActiveCrack::ActiveCrack(int side, int method) : side_(side), method_(method), n
     if (r.second > 0) special_.push_back(r.second);
   }
   std::sort(special_.begin(), special_.end());
+  // Whether any column cracks: only where the soil at the ground has cohesion (or a load
+  // pulls). The ground's layer changes only at the ground's points and where a layer
+  // bottom meets the ground, so one look between each two of those tells.
+  {
+    std::vector<double> at = {0};
+    for (int j = 2; j <= g.Count(); ++j) at.push_back(g.X(j));
+    for (int L = 1; L < nl_; ++L) at.insert(at.end(), {runs_[static_cast<std::size_t>(L)].first, runs_[static_cast<std::size_t>(L)].second});
+    std::sort(at.begin(), at.end());
+    // (Past the figures' far end no line runs.)
+    for (std::size_t i = 0; i + 1 < at.size() && !groundCracks_; ++i) {
+      for (double probe : {at[i], (at[i] + at[i + 1]) / 2}) {
+        if (!(probe >= 0)) continue;
+        const int L = LayerAt(probe, Ground(probe) - kSamePoint);
+        if (layers_[static_cast<std::size_t>(L)].cohesionTerm > 0) groundCracks_ = true;
+      }
+    }
+    for (double q : {UniformLoad(side)}) {
+      if (NumUniformLoads(side) != 0 && q < 0) groundCracks_ = true;
+    }
+    for (int i = 1; i <= NumStripLoads(side); ++i) groundCracks_ = groundCracks_ || StripLoad(side, i) < 0;
+    for (int i = 1; i <= NumLineLoads(side); ++i) groundCracks_ = groundCracks_ || LineLoad(side, i) < 0;
+    if (NumRampLoads(side) != 0) groundCracks_ = groundCracks_ || RampLoad(side) < 0;
+    for (int i = 1; i <= NumTriangularLoads(side); ++i) groundCracks_ = groundCracks_ || TriPeakLoad(side, i) < 0;
+    for (int k = 1; k <= NumVariablePoints(side); ++k) groundCracks_ = groundCracks_ || VarLoadValue(side, k) < 0;
+  }
+  water_ = WaterDataType == "E";
+  seepage_ = water_ && !SeepageOption.empty();
+  // No crack reaches deeper than where the least effective weight alone brings every
+  // layer's stress to zero: lines lying deeper below the ground than that are outside the
+  // zone however the column is made up.
+  double least = HUGE_VAL;
+  for (int L = 1; L <= nl_; ++L) {
+    least = std::fmin(least, LayerMoistUnitWeight(side, L));
+    if (water_) least = std::fmin(least, EffectiveUnitWeight(side, method, L, -HUGE_VAL));
+    if (seepage_) least = std::fmin(least, LayerSatUnitWeight(side, L) - (1 + SeepageGradient(method)) * WaterUnitWeight);
+  }
+  deepest_ = HUGE_VAL;
+  if (least > 0) {
+    deepest_ = 0;
+    for (const Layer& l : layers_) {
+      if (l.cohesionTerm > 0) deepest_ = std::fmax(deepest_, l.cohesionTerm / (least * l.ka));
+    }
+  }
   wallBottom_ = Ground(0) - Depth(0);
 }
 
@@ -110,8 +155,14 @@ int ActiveCrack::LayerAt(double x, double y) const {
 }
 
 double ActiveCrack::Depth(double x) const {
-  if (!on_) return 0;
+  if (!on_ || !groundCracks_) return 0;
   const double top = Ground(x);
+  double sv = SurchargeAt(side_, x);
+  {
+    // Most columns do not crack at all: their soil at the ground presses already.
+    const Layer& s = layers_[static_cast<std::size_t>(LayerAt(x, top - kSamePoint))];
+    if (!(sv * s.ka - s.cohesionTerm < 0)) return 0;
+  }
   // The elevations where the column's soil or water changes, below the ground.
   double breaks[3 * kMaxSoilLayers + 4];
   int n = 0;
@@ -121,15 +172,16 @@ double ActiveCrack::Depth(double x) const {
     const double b = LayerBottomElev(side_, k) + LayerBottomSlope(side_, k) * x;
     if (b < top) breaks[n++] = b;
   }
-  if (WaterDataType == "E") {
+  if (water_) {
     breaks[n++] = WaterElev(side_);
-    if (!SeepageOption.empty()) {
+    if (seepage_) {
       breaks[n++] = SeepageElev;
       breaks[n++] = SeepageBottomElev(method_);
     }
   }
-  std::sort(breaks, breaks + n, std::greater<double>());
-  double sv = SurchargeAt(side_, x);
+  for (int i = 1; i < n; ++i) {
+    for (int j = i; j > 0 && breaks[j] > breaks[j - 1]; --j) std::swap(breaks[j], breaks[j - 1]);
+  }
   double y = top;
   for (int i = 0;; ++i) {
     while (i < n && !(breaks[i] < y)) ++i;
@@ -156,12 +208,17 @@ double ActiveCrack::Depth(double x) const {
 
 double ActiveCrack::Largest(const std::function<double(double)>& lineY, double xe,
                             const std::vector<double>& breaks, const std::function<double(double)>& force) const {
-  auto zone = [&](double x) { return lineY(x) - (Ground(x) - Depth(x)); };
+  // Soil that cracks nowhere: the whole line, with no tension.
+  if (!groundCracks_) return std::fmax(force(xe), 0.0);
+  auto zone = [&](double x) {
+    const double below = Ground(x) - lineY(x);
+    return below > deepest_ ? deepest_ - below : Depth(x) - below;
+  };
   // The places tried: the line's own breaks, the ground's and the loads' edges, and even
   // steps, so that every stretch of the line within the crack zone is found.
   constexpr int kSteps = 12;
-  std::vector<double> xs;
-  xs.reserve(breaks.size() + special_.size() + kSteps + 2);
+  thread_local std::vector<double> xs, g;
+  xs.clear();
   for (int i = 0; i < kSteps; ++i) xs.push_back(xe * i / kSteps);
   for (double b : breaks) {
     if (b > 0 && b < xe) xs.push_back(b);
@@ -173,7 +230,7 @@ double ActiveCrack::Largest(const std::function<double(double)>& lineY, double x
   xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
   // The whole line, exactly: its exit always lies in the zone.
   xs.push_back(xe);
-  std::vector<double> g(xs.size());
+  g.resize(xs.size());
   for (std::size_t i = 0; i < xs.size(); ++i) g[i] = xs[i] >= xe ? 0 : zone(xs[i]);
 
   // A crack that reaches the tip leaves that soil standing by itself: no force.
@@ -185,12 +242,28 @@ double ActiveCrack::Largest(const std::function<double(double)>& lineY, double x
   };
   for (std::size_t i = 1; i < xs.size(); ++i) {
     if (!(g[i] >= 0)) continue;
-    if (!(g[i - 1] >= 0)) {
-      // Where the line first comes within the crack zone of this stretch.
-      double a = xs[i - 1], b = xs[i];
+    // A line that meets the zone only at its exit (no crack in the ground there) enters it
+    // there: the exit is tried below.
+    const bool atExit = i + 1 == xs.size() && !(zone(xe - kSamePoint * (1 + xe)) >= 0);
+    if (!(g[i - 1] >= 0) && !atExit) {
+      // Where the line first comes within the crack zone of this stretch: the zone's edge
+      // is straight between the column's breaks, so false position (Illinois) finds it in a
+      // few steps, bisection where it bends.
+      double a = xs[i - 1], b = xs[i], ga = g[i - 1], gb = g[i];
+      int side = 0;
       for (int it = 0; it < 60 && b - a > kSamePoint * (1 + b); ++it) {
-        const double c = (a + b) / 2;
-        (zone(c) >= 0 ? b : a) = c;
+        double c = (a * gb - b * ga) / (gb - ga);
+        if (!(c > a && c < b) || it % 8 == 7) c = (a + b) / 2;
+        const double gc = zone(c);
+        if (gc >= 0) {
+          b = c, gb = gc;
+          if (side == +1) ga /= 2;
+          side = +1;
+        } else {
+          a = c, ga = gc;
+          if (side == -1) gb /= 2;
+          side = -1;
+        }
       }
       tryAt(b, true);
     }

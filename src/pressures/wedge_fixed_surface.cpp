@@ -215,7 +215,7 @@ double FailureLineForce(const Line& l, double zm, int L, double delta, double Ad
         continue;
       }
       const SliceFactors f = Factors(l.s, pc.dev.tanPhi, pc.sa, pc.ca);
-      sumF += l.s > 0 ? ActiveSliceForce(pc.dev.tanPhi, w, c, pc.sa, pc.ca) : SliceForce(l.s, f, w, c, pc.sa, pc.ca);
+      sumF += SliceForce(l.s, f, w, c, pc.sa, pc.ca);
       sumF0 += SliceForce(l.s, f, w, 0, pc.sa, pc.ca);
       if (l.s > 0 && sumF < 0) sumF = 0;
       if (l.s > 0 && sumF0 < 0) sumF0 = 0;

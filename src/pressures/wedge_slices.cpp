@@ -29,18 +29,6 @@ double SliceForce(double s, const SliceFactors& f, double W, double C, double si
   return ((W - s * C * sinAlpha) * f.B + s * C * cosAlpha * f.A) / (-f.A);
 }
 
-// The base's normal force is (W - C sin(alpha)) / A, a pull where the cohesion holds more
-// than the slice weighs. Friction needs the base to press: on a base in tension it would
-// not resist but push the slice toward the wall, the more the larger the friction angle,
-// so that a stronger soil handed on more. There it counts as 0, as a cohesion or adhesion
-// term that would load the wall does. The slice at the wall keeps Coulomb's equation,
-// tension and all: that is the classical active force of a c-phi soil, whose negative part
-// the cut-off of the pressure removes.
-double ActiveSliceForce(double tanPhi, double W, double C, double sinAlpha, double cosAlpha) {
-  if (W - C * sinAlpha < 0) tanPhi = 0;
-  return SliceForce(+1, Factors(+1, tanPhi, sinAlpha, cosAlpha), W, C, sinAlpha, cosAlpha);
-}
-
 double WallDenominator(double s, const SliceFactors& f, double delta) {
   return s * std::sin(delta) * f.B - std::cos(delta) * f.A;
 }

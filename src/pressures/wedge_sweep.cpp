@@ -205,7 +205,7 @@ Trial Sweep::Run(double theta, double sa, double ca, int wallLayer) const {
       const Developed& a = active[static_cast<std::size_t>(slices[i].L)];
       const SliceFactors fa = Factors(+1, a.tanPhi, sa, ca);
       if (fa.A != 0) {
-        sumFa += ActiveSliceForce(a.tanPhi, W, a.cohesion * len, sa, ca);
+        sumFa += SliceForce(+1, fa, W, a.cohesion * len, sa, ca);
         sumFa0 += SliceForce(+1, fa, W, 0, sa, ca);
       }
     }

@@ -3012,9 +3012,7 @@ std::optional<WallResult> SlicedWedgeTo(const Problem& p, const Side& s, const s
     const double W = ColumnWeight(p, s, g, pc.x1, pc.y1, pc.x2, pc.y2);
     const double C = l.c / fs * std::hypot(pc.x2 - pc.x1, pc.y2 - pc.y1);
     const double sa = std::sin(pc.alpha), ca = std::cos(pc.alpha);
-    // Friction needs the base to press: an active slice whose cohesion holds more than it
-    // weighs has none, or a stronger soil would hand on more.
-    const double tanPhi = active && W < C * sa ? 0 : std::tan(l.phi * kPi / 180) / fs;
+    const double tanPhi = std::tan(l.phi * kPi / 180) / fs;
     const double denom = active ? ca + tanPhi * sa : ca - tanPhi * sa;
     if (std::abs(denom) < 1e-12) {
       *outerFailed = true;

@@ -7,10 +7,7 @@
 // angle, the interfaces horizontal, the wall force at the wall friction angle, the adhesion
 // up the wall) at every corner and takes the least, for every trial line of the sweep.
 // On lines flatter than the friction they cross, the adhesion pushes the wall in the
-// equations; the least leaves it out. Friction on the base of a slice beyond the wall
-// slice is a resistance of the same kind: where the cohesion holds more than the slice
-// weighs, the base is in tension and friction there would push the wall, so each such
-// slice hands on the less of its force with and without its friction.
+// equations; the least leaves it out.
 // The soil carries no tension: each line ends at the bottom of a vertical tension crack,
 // wherever it lies within the crack zone (the depth at which the active Rankine stress of
 // the column there reaches zero), taking the largest force over those places; no
@@ -154,12 +151,9 @@ struct Side {
       for (std::size_t i = pieces.size(); i-- > 1;) {
         const Piece& p = pieces[i];
         const double C = outerC ? p.c * p.len : 0;
-        double least = 1e300;
-        for (const double t : {std::tan(p.phi), 0.0}) {
-          const double N = (p.W - C * sa) / (ca + t * sa);
-          least = std::min(least, N * sa - (N * t + C) * ca);
-        }
-        handed += least;
+        const double t = std::tan(p.phi);
+        const double N = (p.W - C * sa) / (ca + t * sa);
+        handed += N * sa - (N * t + C) * ca;
       }
       // The wall slice: P at delta (outward and up on the soil), the adhesion up the wall.
       //   P cos(delta) - N sa + (N tan(phi) + C) ca = handed
@@ -253,11 +247,9 @@ TEST_F(WedgeActiveStrengthTest, SweepLinesCarryTheLeastForceOverTheStrengthsMobi
   }
 }
 
-// Friction on a base in tension never adds to a wedge force: raising the friction angle of
-// a stiff clay never raises the force of a tip in the sand beneath it, whose every line
-// hands the clay's slice on to a slice of sand at the wall. (Within the clay the slice at
-// the wall keeps Coulomb's equation, tension and all; the cut-off of the pressure takes
-// that part away.)
+// More friction never adds to a wedge force: raising the friction angle of a stiff clay
+// never raises the force of a tip in the sand beneath it. The clay stands cracked near
+// the ground, so the lines that end in its crack zone carry its weight, not its tension.
 TEST_F(WedgeActiveStrengthTest, AClaysFrictionNeverRaisesTheForceOfATipBeneathIt) {
   for (const double slope : {0.0, 0.3, -0.1}) {
     SCOPED_TRACE(slope);

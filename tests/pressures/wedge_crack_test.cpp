@@ -113,5 +113,33 @@ TEST_F(WedgeCrackTest, NoAdhesionActsAboveTheCrack) {
   }
 }
 
+// A clay crust cracked to its bottom stands on the sand beneath as its weight would as a
+// surcharge: the sand takes Rankine's pressure Ka (gamma_c t + gamma_s z) from its top,
+// with no spike where the crust's wedges give way to the sand's.
+TEST_F(WedgeCrackTest, ACrustCrackedToItsBottomLoadsTheSandAsItsWeight) {
+  const double t = 3, gc = 115, gs = 120, phi = 32;
+  const double ka = std::pow(std::tan(kPi / 4 - phi * kDeg / 2), 2);
+  for (const char* method : {"F", "S"}) {
+    SCOPED_TRACE(method);
+    SetUp();
+    Layers(1, {{-t, 0}});
+    SandLayer(1, 1, 0, 0, 800, gc, gc + 5);  // 2 c / gamma = 13.9 ft: cracked through
+    SandLayer(1, 2, phi, 0, 0, gs, gs + 5);
+    PrepareSolution();
+    PressureMethod(1) = method;
+    ComputeWedgePressures(1, 1);
+    ASSERT_EQ(AbortRun, 0);
+    EXPECT_EQ(support::WedgeForcesNotCarried(1), "");
+    for (int p = PointAt(0) + 1; GridElev(p) >= -20; ++p) {
+      const double z = -GridElev(p);
+      for (int k = 1; k <= 2; ++k) {
+        const bool inCrust = z < t || (z == t && k == 2);
+        const double want = inCrust ? 0 : ka * (gc * t + gs * (z - t));
+        EXPECT_NEAR(ActivePressure(1, p, k), want, 0.01 * want + 1) << "at " << GridElev(p) << ", k " << k;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pressures_test
