@@ -39,6 +39,17 @@ def solve_file_of(path, tool):
     return p
 
 
+def solve_file_argument(doc, tool, extra=0):
+    """SOLVE_FILE, the first argument of a script called as `tool SOLVE_FILE` and up to
+    `extra` more; --help, or another count, prints the usage `doc` and ends."""
+    args = sys.argv[1:]
+    if args[:1] in (["-h"], ["--help"]):
+        sys.exit(print(doc))
+    if not 1 <= len(args) <= 1 + extra:
+        sys.exit(doc)
+    return solve_file_of(args[0], tool)
+
+
 def solve(solve_file, path, report, options=(), temp=None, timeout=SOLVE_TIMEOUT, encoding="utf-8",
           newline=None, out_encoding="utf-8"):
     """solve_file OPTIONS PATH REPORT, ended after `timeout` seconds. With `temp`, that

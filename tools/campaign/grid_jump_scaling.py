@@ -11,11 +11,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.dont_write_bytecode = True  # no cache folder left beside the tools
 import campaign_runs as cr  # noqa: E402
 
-if sys.argv[1:2] in (["-h"], ["--help"]):
-    sys.exit(print(__doc__))
-if len(sys.argv) != 2:
-    sys.exit(__doc__)
-SF = cr.solve_file_of(sys.argv[1], "grid_jump_scaling")
+SF = cr.solve_file_argument(__doc__, "grid_jump_scaling")
 D = os.environ.get("QUELDAR_CAMPAIGN_DIR", "/tmp/queldar-grid-jump")
 os.makedirs(D, exist_ok=True)
 

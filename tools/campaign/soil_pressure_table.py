@@ -19,11 +19,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.dont_write_bytecode = True  # no cache folder left beside the tools
 import campaign_runs as cr  # noqa: E402
 
-if sys.argv[1:2] in (["-h"], ["--help"]):
-    sys.exit(print(__doc__))
-if len(sys.argv) not in (2, 3):
-    sys.exit(__doc__)
-SF = cr.solve_file_of(sys.argv[1], "soil_pressure_table")
+SF = cr.solve_file_argument(__doc__, "soil_pressure_table", 1)
 N = int(sys.argv[2]) if len(sys.argv) > 2 else 300
 D = os.environ.get("QUELDAR_CAMPAIGN_DIR", "/tmp/queldar-soil-pressure-table")
 os.makedirs(D, exist_ok=True)
