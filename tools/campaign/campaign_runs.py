@@ -1,5 +1,7 @@
 """Running solve_file many times over: what every campaign script shares.
 
+  solve_file_of(...)  the solve_file build a script is given, checked
+  solve_file_argument(...)  the same, read from a single-run script's command line
   solve(...)          one run under a timeout, its TEMP a folder of the caller's choice;
                       the exit status, what it printed, the report and the time taken
   worker_pool(...)    a pool of worker processes, each solving in a scratch folder of its
