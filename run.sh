@@ -18,6 +18,13 @@ if [ -z "$EXAMPLE" ]; then
   exit 1
 fi
 REPORT="${TMPDIR:-/tmp}/queldar-example-report.txt"
-build/bin/solve_file "$EXAMPLE" "$REPORT" || true
-echo "Solved $EXAMPLE headless with build/bin/solve_file."
-echo "Report: $REPORT"
+echo "Solving $EXAMPLE headless with build/bin/solve_file:"
+STATUS=0
+build/bin/solve_file --summary "$EXAMPLE" "$REPORT" || STATUS=$?
+echo
+if [ "$STATUS" -eq 0 ]; then
+  echo "Full report: $REPORT"
+else
+  echo "The solution stopped (status $STATUS); the messages above say why."
+  [ -f "$REPORT" ] && echo "Report so far: $REPORT"
+fi

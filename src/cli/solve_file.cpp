@@ -17,7 +17,7 @@ int SolveFileMain(int argc, char** argv) {
     std::fprintf(stderr, "solve_file: %s\n", error.c_str());
     std::fprintf(stderr,
                  "usage: solve_file [--answer-no] [--write-input FILE] [--discontinue]\n"
-                 "                  [--wedge F|S] [--wedge-forces FILE] INPUT REPORT\n");
+                 "                  [--wedge F|S] [--wedge-forces FILE] [--summary] INPUT REPORT\n");
     return 2;
   }
   platform::InstallHeadlessServices(options.answerNo);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 #include <system_error>
 
 #include "model/input_echo.h"
@@ -73,6 +74,8 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
         optionsEnded = true;
       } else if (arg == "--answer-no") {
         options.answerNo = true;
+      } else if (arg == "--summary") {
+        options.summary = true;
       } else if (arg == "--discontinue") {
         options.discontinue = true;
       } else if (arg == "--wedge") {
@@ -216,6 +219,18 @@ Step SolveProblem(const Options& options) {
   return Step::Continue;
 }
 
+Step PrintResultsSummary(const Options& options) {
+  // A refused solution or a design stopped at its review has no results to sum up; its
+  // message boxes are the answer.
+  if (!options.summary) return Step::Continue;
+  std::vector<std::string> lines = ResultsSummaryLines();
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  std::printf("\n");
+  for (const std::string& line : lines) std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+  return Step::Continue;
+}
+
 int RunSolveFile(const Options& options) {
   // The temporary folder the main window would choose, for the results files.
   if (ChooseTempFolder().empty()) return ExitStatus(Step::Unreadable);
@@ -229,6 +244,7 @@ int RunSolveFile(const Options& options) {
   if (s == Step::Continue) s = WriteInputFile(options);
   if (s == Step::Continue) s = SolveProblem(options);
   if (s == Step::Continue && AbortRun != 0) s = Step::Aborted;
+  if (s == Step::Continue) s = PrintResultsSummary(options);
   // The end of the run is the program's exit: the results files in the temporary
   // folder go, as File > Exit deletes them; the report stays where it was asked for.
   const std::string report = CurrentOutputFile;

@@ -12,6 +12,7 @@ struct Options {
   bool discontinue = false;  // --discontinue: Discontinue in the interim review of a design
   std::string wedgeMethod = "S";  // --wedge F|S (or --wedge-method fixed|sweep): the chooser's answer
   std::string wedgeForces;   // --wedge-forces FILE: the wedge forces behind the soil pressures
+  bool summary = false;      // --summary: the report's results summary on standard output
   std::string input;         // INPUT
   std::string report;        // REPORT
 };
@@ -42,6 +43,10 @@ Step WriteWedgeForces(const Options& options);
 // the results and the moment reduction of an anchored wall) or, with --discontinue,
 // Discontinue; in analysis the factor-of-safety search and the results.
 Step SolveProblem(const Options& options);
+
+// --summary: once the results are written, their summary as the report has it, so that a
+// script or a terminal sees the answer without opening the report.
+Step PrintResultsSummary(const Options& options);
 
 // Runs every step; the exit status: 0 success, 1 AbortRun (or a question answered No),
 // 2 unreadable input or an output file that cannot be written.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/problem.h"
 #include "model/problem_data.h"
@@ -26,12 +27,22 @@ struct Report {
   void indented(int n, std::string_view text) { out.line(Line().spc(n).text(text)); }
 };
 
+// The summary is built in memory: the report prints it under its banner, and the headless
+// driver prints the same lines as a run's answer, so the two cannot tell different stories.
+struct SummaryLines {
+  std::vector<std::string> lines;
+  void put(const Line& l) { lines.push_back(l.str()); }
+  void blank(int n = 1) { lines.insert(lines.end(), static_cast<std::size_t>(n), std::string()); }
+  void indented(int n, std::string_view text) { put(Line().spc(n).text(text)); }
+};
+
 const char* VariantLine() {
   if (WallType == "C") return RunMode == "D" ? "*  CANTILEVER WALL DESIGN  *" : "* CANTILEVER WALL ANALYSIS *";
   return RunMode == "D" ? "*   ANCHORED WALL DESIGN   *" : "*  ANCHORED WALL ANALYSIS  *";
 }
 
-void Note(Report& r) {
+template <class Out>
+void Note(Out& r) {
   r.blank();
   r.indented(15, "NOTE:  DIVIDE SCALED DEFLECTION MODULUS OF");
   r.indented(15, "       ELLASTICITY IN PSI TIMES PILE MOMENT");
@@ -41,7 +52,7 @@ void Note(Report& r) {
 
 bool AutomaticSeepage() { return WaterDataType == "E" && SeepageOption == "A"; }
 
-void CantileverSummary(Report& r, double dredge) {
+void CantileverSummary(SummaryLines& r, double dredge) {
   const bool design = RunMode == "D";
   auto row = [&](int indent, std::string_view label, double v, std::string_view mask, int last = 45) {
     r.put(Line().spc(indent).text(label).value(v, mask, last));
@@ -68,7 +79,7 @@ void CantileverSummary(Report& r, double dredge) {
   if (design) Note(r);
 }
 
-void AnchoredSummary(Report& r, double dredge) {
+void AnchoredSummary(SummaryLines& r, double dredge) {
   const bool design = RunMode == "D";
   auto row = [&](int indent, std::string_view label, double v1, double v2, std::string_view mask,
                  int last1 = 55, int last2 = 75) {
@@ -103,9 +114,8 @@ void AnchoredSummary(Report& r, double dredge) {
   if (design) Note(r);
 }
 
-void Summary(Report& r) {
-  r.blank(5);
-  WriteReportBanner(r.out, 2, 28, 2, 63);
+SummaryLines Summary() {
+  SummaryLines r;
   r.indented(25, "****************************");
   r.indented(25, "*  SUMMARY OF RESULTS FOR  *");
   r.indented(25, VariantLine());
@@ -139,6 +149,7 @@ void Summary(Report& r) {
     CantileverSummary(r, dredge);
   else
     AnchoredSummary(r, dredge);
+  return r;
 }
 
 bool PressuresJump(int p) {
@@ -239,9 +250,13 @@ void CompleteResults(Report& r, int m) {
 
 }  // namespace
 
+std::vector<std::string> ResultsSummaryLines() { return Summary().lines; }
+
 void WriteResultsReport() {
   Report r{ReportSection::Append()};
-  Summary(r);
+  r.blank(5);
+  WriteReportBanner(r.out, 2, 28, 2, 63);
+  for (const std::string& line : Summary().lines) r.put(line);
   const int methods = WallType == "A" ? 2 : 1;
   for (int m = 1; m <= methods; ++m) {
     if (WallType == "A") {

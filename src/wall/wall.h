@@ -4,6 +4,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "wall/wall_data.h"
 
@@ -66,6 +68,9 @@ void RunSafetyFactorAnalysis();
 
 // ---- results report ----
 void WriteResultsReport();
+// The results summary as the report prints it, from its title box to its last figure
+// (the banner left out), made from the results of the last solution.
+std::vector<std::string> ResultsSummaryLines();
 
 // ---- moment reduction ----
 void InitRoweTables();

@@ -191,20 +191,22 @@ TEST_F(SolveFileTest, AStoppedPressurePassShowsOnlyItsOwnBox) {
 // A horizontal load pulling the wall back toward its retained side, under a strong
 // embedment: both methods balance only with the anchor pushing the wall. A tie rod cannot
 // push, so the design stops rather than report a negative anchor force as a result.
+const char* const kAnchorPushes =
+    "'ANCHOR IN COMPRESSION\n"
+    "CONTROL ANCHORED DESIGN 0.84 1.35\n"
+    "WALL 11.8 9.7\n"
+    "SURFACE RIGHTSIDE 1 0 11.8\n"
+    "SURFACE LEFTSIDE 1 0 5.2\n"
+    "SOIL RIGHTSIDE STRENGTHS 1\n"
+    "111 109 39.6 0 0 0\n"
+    "SOIL LEFTSIDE STRENGTHS 1\n"
+    "113 103 22.9 995 0 0\n"
+    "WATER ELEVATIONS 62.4 2.8 1.3\n"
+    "HORIZONTAL LINE 1 9.5 -402\n"
+    "FINISHED\n";
+
 TEST_F(SolveFileTest, ADesignThatNeedsTheAnchorToPushStops) {
-  const std::string input = WriteFile("push.dat",
-                                      "'ANCHOR IN COMPRESSION\n"
-                                      "CONTROL ANCHORED DESIGN 0.84 1.35\n"
-                                      "WALL 11.8 9.7\n"
-                                      "SURFACE RIGHTSIDE 1 0 11.8\n"
-                                      "SURFACE LEFTSIDE 1 0 5.2\n"
-                                      "SOIL RIGHTSIDE STRENGTHS 1\n"
-                                      "111 109 39.6 0 0 0\n"
-                                      "SOIL LEFTSIDE STRENGTHS 1\n"
-                                      "113 103 22.9 995 0 0\n"
-                                      "WATER ELEVATIONS 62.4 2.8 1.3\n"
-                                      "HORIZONTAL LINE 1 9.5 -402\n"
-                                      "FINISHED\n");
+  const std::string input = WriteFile("push.dat", kAnchorPushes);
   const std::string report = PathOf("push.out");
   const RunResult run = Solve({input, report});
   EXPECT_EQ(run.status, 1);
@@ -214,6 +216,47 @@ TEST_F(SolveFileTest, ADesignThatNeedsTheAnchorToPushStops) {
             std::string::npos)
       << run.output;
   EXPECT_EQ(ReadBytes(report).find("ANCHOR FORCE (LB)"), std::string::npos);
+}
+
+// --summary ends the output with the report's own summary lines, as the report has them
+// (CR LF aside), for designs and analyses of both kinds of wall; a run without results
+// (stopped at the review, refused at Open or in the solution) prints none.
+TEST_F(SolveFileTest, SummaryPrintsTheReportsSummaryAfterTheMessages) {
+  const fs::path examples = fs::path(QUELDAR_SOURCE_DIR) / "examples";
+  struct Case {
+    const char* example;
+    const char* figure;  // a line of the answer, as the report prints it
+  };
+  for (const Case& c : {Case{"cantilever-sand.dat", "           PENETRATION (FT)     :       12.74"},
+                        Case{"anchored-analysis-sand.dat",
+                             "     FACTOR OF SAFETY                   :          1.51                1.09"},
+                        Case{"anchored-sand.dat",
+                             "     ANCHOR FORCE (LB)                  :    4.0960E+03          3.4106E+03"}}) {
+    SCOPED_TRACE(c.example);
+    const std::string report = PathOf("example.out");
+    const RunResult run = Solve({"--summary", (examples / c.example).string(), report});
+    EXPECT_EQ(run.status, 0) << run.output;
+    const std::size_t start = run.output.find("===\n\n");
+    ASSERT_NE(start, std::string::npos) << run.output;
+    const std::string summary = run.output.substr(start + 5);
+    EXPECT_EQ(summary.rfind("                         ****************************\n", 0), 0u) << summary;
+    EXPECT_NE(summary.find(std::string(c.figure) + "\n"), std::string::npos) << summary;
+    std::string asReported;
+    for (char ch : summary) asReported += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+    EXPECT_NE(ReadBytes(report).find(asReported), std::string::npos) << summary;
+  }
+  std::string bad = kProblem;
+  bad.replace(bad.find("120 110 30"), 10, "120 110 50");
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--summary", "--discontinue", WriteFile("wall.dat", kProblem), PathOf("d.out")},
+        std::vector<std::string>{"--summary", WriteFile("bad.dat", bad), PathOf("b.out")},
+        std::vector<std::string>{"--summary", WriteFile("push.dat", kAnchorPushes), PathOf("p.out")}}) {
+    SCOPED_TRACE(args[args.size() - 2]);
+    const RunResult run = Solve(args);
+    EXPECT_EQ(run.output.find("SUMMARY"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.back(), '\n');
+    EXPECT_EQ(run.output.rfind("===\n"), run.output.size() - 4) << run.output;
+  }
 }
 
 TEST_F(SolveFileTest, AnAnalysisSeepagePathOfNoLengthStops) {

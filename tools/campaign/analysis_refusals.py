@@ -24,18 +24,18 @@ refused, kinds that changed, anchor forces below 0, the slowest runs.
 summary: the same tables for one file alone.
 """
 import argparse
-import json
-import multiprocessing
 import os
 import re
-import shutil
-import subprocess
 import sys
-import tempfile
 import time
 from collections import Counter, defaultdict
 
-SOLVE_TIMEOUT = 60
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.dont_write_bytecode = True  # no cache folder left beside the tools
+import campaign_runs as cr  # noqa: E402
+from campaign_runs import load  # noqa: E402,F401  (the other tools read run files through it)
+
+SOLVE_TIMEOUT = cr.SOLVE_TIMEOUT
 SAMPLED_FACTORS = [round(0.2 + 0.1 * i, 1) for i in range(49)]  # 0.2 .. 5.0
 BISECT_WIDTH = 0.002
 BISECT_DESIGNS = 10
@@ -257,36 +257,9 @@ def run_kind(run):
 # ---------------------------------------------------------------------------------------
 # Solving, in a worker with a scratch folder of its own
 
-_scratch = None
-_opts = None
-
-
-def _init_worker(root, opts):
-    global _scratch, _opts
-    _scratch = tempfile.mkdtemp(prefix="w%d-" % os.getpid(), dir=root)
-    _opts = opts
-
-
-def _clear_scratch():
-    for name in os.listdir(_scratch):
-        p = os.path.join(_scratch, name)
-        shutil.rmtree(p, ignore_errors=True) if os.path.isdir(p) else os.remove(p)
-
-
-def solve(path, wedge, timeout=SOLVE_TIMEOUT, stem="run"):
-    rep = os.path.join(_scratch, stem + ".rep")
-    if os.path.exists(rep):
-        os.remove(rep)
-    env = dict(os.environ, TEMP=_scratch)
-    t0 = time.monotonic()
-    p = subprocess.run(["timeout", str(timeout), _opts["solve_file"], "--answer-no", "--wedge", wedge, path, rep],
-                       stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env)
-    seconds = time.monotonic() - t0
-    report = ""
-    if os.path.exists(rep):
-        with open(rep, encoding="utf-8", errors="replace") as f:
-            report = f.read()
-    return p.returncode, p.stdout.decode("utf-8", errors="replace"), report, seconds
+def solve(path, wedge, timeout=None, stem="run"):
+    r = cr.solve_in_scratch(path, ["--answer-no", "--wedge", wedge], timeout, stem)
+    return r.status, r.out, r.report, r.seconds
 
 
 class Designs:
@@ -302,10 +275,8 @@ class Designs:
     def get(self, text):
         key = (text, self.wedge)
         if key not in self.cache:
-            path = os.path.join(_scratch, "design.dat")
-            with open(path, "w") as f:
-                f.write(text)
-            status, out, report, seconds = solve(path, self.wedge, _opts["design_timeout"], "design")
+            path = cr.write_in_scratch(text, "design")
+            status, out, report, seconds = solve(path, self.wedge, cr.option("design_timeout"), "design")
             self.count += 1
             self.seconds += seconds
             self.cache[key] = {"status": status, "out": out, "tips": values(report, self.label)}
@@ -470,7 +441,7 @@ def run_one(task):
                          "designs": designs.count, "design_seconds": round(designs.seconds, 2)}
     if status == 0 and check and bottom is not None:
         run["check"] = outside_check(text, wedge, report, bottom)
-    _clear_scratch()
+    cr.clear_scratch()
     return run
 
 
@@ -487,9 +458,7 @@ def problem_files(folder, seeds_from):
 
 
 def cmd_run(a):
-    solve_file = os.path.abspath(a.solve_file)
-    if not os.access(solve_file, os.X_OK):
-        sys.exit("analysis_refusals: %s is no program" % solve_file)
+    solve_file = cr.solve_file_of(a.solve_file, "analysis_refusals")
     before = load(a.check_only_changed)["runs"] if a.check_only_changed else None
     tasks, skipped = [], []
     for n in problem_files(a.problemdir, a.seeds_from):
@@ -503,36 +472,25 @@ def cmd_run(a):
             tasks.append((n, path, wedge))
     if skipped:
         print("skipped %d files that are no analysis: %s" % (len(skipped), " ".join(skipped[:10])), file=sys.stderr)
-    root = tempfile.mkdtemp(prefix="analysis-refusals-")
     opts = {"solve_file": solve_file, "design_timeout": a.design_timeout}
     t0 = time.monotonic()
     runs = {}
-    try:
-        # Solved runs are checked in a second pass where only the changed ones are: the
-        # runs of BEFORE.json say which those are once the status and factors are known.
-        with multiprocessing.Pool(a.jobs, _init_worker, (root, opts)) as pool:
-            work = [(n, p, w, a.check_solved and before is None) for n, p, w in tasks]
-            for i, r in enumerate(pool.imap_unordered(run_one, work, chunksize=4), 1):
-                runs[key(r)] = r
-                if i % 500 == 0 or i == len(work):
-                    print("%d/%d runs, %.0f s" % (i, len(work), time.monotonic() - t0), file=sys.stderr)
-            if before is not None:
-                again = [(n, p, w, True) for n, p, w in tasks
-                         if changed(runs[key({"file": n, "wedge": w})], before)
-                         and runs[key({"file": n, "wedge": w})]["status"] == 0]
-                print("checking %d changed solved runs" % len(again), file=sys.stderr)
-                for r in pool.imap_unordered(check_one, again, chunksize=2):
-                    runs[key(r)]["check"] = r["check"]
-    finally:
-        shutil.rmtree(root, ignore_errors=True)
-    meta = {"solve_file": solve_file, "problemdir": os.path.abspath(a.problemdir), "jobs": a.jobs,
-            "runs": len(runs), "wall_seconds": round(time.monotonic() - t0, 1),
-            "check": "changed" if before is not None else ("all" if a.check_solved else "none"),
-            "date": time.strftime("%Y-%m-%d %H:%M:%S")}
-    tmp = a.out + ".part"
-    with open(tmp, "w") as f:
-        json.dump({"meta": meta, "runs": runs}, f, indent=None, separators=(",", ":"))
-    os.replace(tmp, a.out)
+    # Solved runs are checked in a second pass where only the changed ones are: the runs
+    # of BEFORE.json say which those are once the status and factors are known.
+    with cr.worker_pool(a.jobs, "analysis-refusals-", opts) as pool:
+        work = [(n, p, w, a.check_solved and before is None) for n, p, w in tasks]
+        for r in cr.progress(pool, run_one, work, 500, chunksize=4):
+            runs[key(r)] = r
+        if before is not None:
+            again = [(n, p, w, True) for n, p, w in tasks
+                     if changed(runs[key({"file": n, "wedge": w})], before)
+                     and runs[key({"file": n, "wedge": w})]["status"] == 0]
+            print("checking %d changed solved runs" % len(again), file=sys.stderr)
+            for r in pool.imap_unordered(check_one, again, chunksize=2):
+                runs[key(r)]["check"] = r["check"]
+    meta = cr.run_meta(solve_file, a.jobs, t0, problemdir=os.path.abspath(a.problemdir), runs=len(runs),
+                       check="changed" if before is not None else ("all" if a.check_solved else "none"))
+    cr.write_json(a.out, {"meta": meta, "runs": runs})
     print("%d runs in %.1f s -> %s" % (len(runs), meta["wall_seconds"], a.out), file=sys.stderr)
     print_summary(load(a.out))
 
@@ -543,7 +501,7 @@ def check_one(task):
         text = f.read()
     _, _, report, _ = solve(path, wedge)
     r = {"file": name, "wedge": wedge, "check": outside_check(text, wedge, report, given_bottom(text))}
-    _clear_scratch()
+    cr.clear_scratch()
     return r
 
 
@@ -554,11 +512,6 @@ def key(r):
 def changed(run, before):
     b = before.get(key(run))
     return b is None or b["status"] != run["status"] or b["factors"] != run["factors"]
-
-
-def load(path):
-    with open(path) as f:
-        return json.load(f)
 
 
 # ---------------------------------------------------------------------------------------

@@ -34,21 +34,17 @@ counts of check for both files, and whether every control wall's soil pressure t
 the same in both.
 """
 import argparse
-import json
-import multiprocessing
 import os
 import re
-import shutil
-import subprocess
 import sys
-import tempfile
 import time
 from collections import Counter, defaultdict
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.dont_write_bytecode = True  # no cache folder left beside the tools
+import campaign_runs as cr  # noqa: E402
 from analysis_refusals import box_kind, control_words, parse_boxes, values  # noqa: E402
-
-SOLVE_TIMEOUT = 60
+from campaign_runs import load  # noqa: E402
 RELATIVE = 0.03     # of the twin's force or factor
 ABSOLUTE = 50.0     # lb/ft of force: the printed digits and the wedge search's grid
 TIP = 0.1           # ft
@@ -130,16 +126,6 @@ def factor_bracket(box):
 # ---------------------------------------------------------------------------------------
 # run
 
-_scratch = None
-_solve_file = None
-
-
-def _init_worker(root, solve_file):
-    global _scratch, _solve_file
-    _scratch = tempfile.mkdtemp(prefix="w%d-" % os.getpid(), dir=root)
-    _solve_file = solve_file
-
-
 def run_one(task):
     name, path, wedge = task
     with open(path, encoding="utf-8", errors="replace") as f:
@@ -147,23 +133,13 @@ def run_one(task):
     words = control_words(text)
     anchored = is_anchored_text(text)
     design = len(words) > 2 and words[2] == "DESIGN"
-    for entry in os.listdir(_scratch):
-        p = os.path.join(_scratch, entry)
-        shutil.rmtree(p, ignore_errors=True) if os.path.isdir(p) else os.remove(p)
-    rep = os.path.join(_scratch, "run.rep")
-    env = dict(os.environ, TEMP=_scratch, TMPDIR=_scratch, TMP=_scratch)
-    t0 = time.monotonic()
-    p = subprocess.run(["timeout", str(SOLVE_TIMEOUT), _solve_file, "--answer-no", "--wedge", wedge, path, rep],
-                       stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env)
-    seconds = time.monotonic() - t0
-    report = ""
-    if os.path.exists(rep):
-        with open(rep, encoding="utf-8", errors="replace") as f:
-            report = f.read()
-    boxes = [b for b in parse_boxes(p.stdout.decode("utf-8", errors="replace")) if b["title"] != "INPUT COMPLETE"]
+    cr.clear_scratch()
+    p = cr.solve_in_scratch(path, ["--answer-no", "--wedge", wedge])
+    report, seconds = p.report, p.seconds
+    boxes = [b for b in parse_boxes(p.out) if b["title"] != "INPUT COMPLETE"]
     tip_label = "WALL BOTTOM ELEVATION (FT)" if anchored else "WALL BOTTOM ELEV. (FT)"
     return {
-        "file": name, "wedge": wedge, "status": p.returncode, "design": design, "anchored": anchored,
+        "file": name, "wedge": wedge, "status": p.status, "design": design, "anchored": anchored,
         "anchor": anchor_elevation(text),
         "boxes": boxes, "methods": side_methods(report),
         "tips": values(report, tip_label) if design else [],
@@ -178,36 +154,19 @@ def key(name, wedge):
 
 
 def cmd_run(a):
-    solve_file = os.path.abspath(a.solve_file)
-    if not os.access(solve_file, os.X_OK):
-        sys.exit("cohesion_bound: %s is no program" % solve_file)
+    solve_file = cr.solve_file_of(a.solve_file, "cohesion_bound")
     names = sorted(n for n in os.listdir(a.dir) if n.endswith(".dat"))
     tasks = [(n, os.path.join(os.path.abspath(a.dir), n), w) for n in names for w in "FS"]
-    root = tempfile.mkdtemp(prefix="cohesion-bound-")
     runs, t0 = {}, time.monotonic()
-    try:
-        with multiprocessing.Pool(a.jobs, _init_worker, (root, solve_file)) as pool:
-            for i, r in enumerate(pool.imap_unordered(run_one, tasks, chunksize=2), 1):
-                runs[key(r["file"], r["wedge"])] = r
-                if i % 200 == 0 or i == len(tasks):
-                    print("%d/%d runs, %.0f s" % (i, len(tasks), time.monotonic() - t0), file=sys.stderr)
-    finally:
-        shutil.rmtree(root, ignore_errors=True)
-    meta = {"solve_file": solve_file, "dir": os.path.abspath(a.dir), "jobs": a.jobs, "runs": len(runs),
-            "wall_seconds": round(time.monotonic() - t0, 1), "date": time.strftime("%Y-%m-%d %H:%M:%S"),
-            "columns": {"cantilever": COLUMNS_CANTILEVER, "anchored": COLUMNS_ANCHORED}}
-    tmp = a.out + ".part"
-    with open(tmp, "w") as f:
-        json.dump({"meta": meta, "runs": runs}, f, separators=(",", ":"))
-    os.replace(tmp, a.out)
+    with cr.worker_pool(a.jobs, "cohesion-bound-", {"solve_file": solve_file}) as pool:
+        for r in cr.progress(pool, run_one, tasks, 200, chunksize=2):
+            runs[key(r["file"], r["wedge"])] = r
+    meta = cr.run_meta(solve_file, a.jobs, t0, dir=os.path.abspath(a.dir), runs=len(runs),
+                       columns={"cantilever": COLUMNS_CANTILEVER, "anchored": COLUMNS_ANCHORED})
+    cr.write_json(a.out, {"meta": meta, "runs": runs})
     st = Counter(r["status"] for r in runs.values())
     print("%d runs in %.1f s -> %s (%s)" % (len(runs), meta["wall_seconds"], a.out,
                                             ", ".join("status %s: %d" % s for s in sorted(st.items()))))
-
-
-def load(path):
-    with open(path) as f:
-        return json.load(f)
 
 
 # ---------------------------------------------------------------------------------------

@@ -31,20 +31,16 @@ stronger or weaker one. --after: the tips of AFTER.json beside the scaled ones (
 0.5 ft?). scale-report prints the tables of a scale file again.
 """
 import argparse
-import contextlib
-import json
-import multiprocessing
 import os
 import re
-import shutil
 import sys
-import tempfile
 import time
 from collections import Counter, defaultdict
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.dont_write_bytecode = True  # no cache folder left beside the tools
 import analysis_refusals as ar  # noqa: E402
+import campaign_runs as cr  # noqa: E402
 from analysis_refusals import (control_words, fixed, is_anchored, load, number, parse_boxes,  # noqa: E402
                                results_tables, run_kind, statics_miss, table, title, values)
 
@@ -260,10 +256,7 @@ def scaled_text(text, s):
 # Solving, in a worker with a scratch folder of its own (the analysis tool's workers)
 
 def solve_text(text, wedge, stem):
-    path = os.path.join(ar._scratch, stem + ".dat")
-    with open(path, "w") as f:
-        f.write(text)
-    return ar.solve(path, wedge, ar.SOLVE_TIMEOUT, stem)
+    return ar.solve(cr.write_in_scratch(text, stem), wedge, ar.SOLVE_TIMEOUT, stem)
 
 
 def check_tip(text, wedge, run):
@@ -314,7 +307,7 @@ def run_one(task):
     run.update({"file": name, "wedge": wedge, "dredge": dredge(text), "factors": design_factors(text)})
     if check and status == 0:
         run["check"] = check_tip(text, wedge, run)
-    ar._clear_scratch()
+    cr.clear_scratch()
     return run
 
 
@@ -330,7 +323,7 @@ def check_one(task):
     status, out, report, seconds = ar.solve(path, wedge)
     r = {"file": name, "wedge": wedge,
          "check": check_tip(text, wedge, read_design(text, wedge, status, out, report, seconds))}
-    ar._clear_scratch()
+    cr.clear_scratch()
     return r
 
 
@@ -345,61 +338,32 @@ def design_files(folder):
     return names
 
 
-def solve_file_of(path):
-    p = os.path.abspath(path)
-    if not os.access(p, os.X_OK):
-        sys.exit("design_changes: %s is no program" % p)
-    return p
-
-
-@contextlib.contextmanager
 def worker_pool(jobs, solve_file, prefix):
-    """A pool of workers, each solving in a scratch folder of its own below one that is
-    removed afterwards."""
-    root = tempfile.mkdtemp(prefix=prefix)
-    try:
-        with multiprocessing.Pool(jobs, ar._init_worker, (root, {"solve_file": solve_file,
-                                                              "design_timeout": ar.SOLVE_TIMEOUT})) as pool:
-            yield pool
-    finally:
-        shutil.rmtree(root, ignore_errors=True)
+    return cr.worker_pool(jobs, prefix, {"solve_file": solve_file, "design_timeout": ar.SOLVE_TIMEOUT})
 
 
 def cmd_run(a):
-    solve_file = solve_file_of(a.solve_file)
+    solve_file = cr.solve_file_of(a.solve_file, "design_changes")
     before = load(a.check_only_changed)["runs"] if a.check_only_changed else None
     folder = os.path.abspath(a.problemdir)
     tasks = [(n, os.path.join(folder, n), w) for n in design_files(folder) for w in "FS"]
     t0 = time.monotonic()
     runs = {}
     with worker_pool(a.jobs, solve_file, "design-changes-") as pool:
-        for i, r in enumerate(pool.imap_unordered(run_one, [t + (False,) for t in tasks], chunksize=8), 1):
+        for r in cr.progress(pool, run_one, [t + (False,) for t in tasks], 1000, chunksize=8):
             runs[ar.key(r)] = r
-            if i % 1000 == 0 or i == len(tasks):
-                print("%d/%d runs, %.0f s" % (i, len(tasks), time.monotonic() - t0), file=sys.stderr)
         if before is not None:
             again = [t + (True,) for t in tasks if runs[ar.key({"file": t[0], "wedge": t[2]})]["status"] == 0
                      and changed(runs[ar.key({"file": t[0], "wedge": t[2]})], before)]
             print("checking %d changed solved runs" % len(again), file=sys.stderr)
             for r in pool.imap_unordered(check_one, again, chunksize=2):
                 runs[ar.key(r)]["check"] = r["check"]
-    meta = {"solve_file": solve_file, "problemdir": folder, "jobs": a.jobs, "runs": len(runs),
-            "wall_seconds": round(time.monotonic() - t0, 1), "check": "changed" if before is not None else "none",
-            "date": time.strftime("%Y-%m-%d %H:%M:%S")}
-    write_json(a.out, {"meta": meta, "runs": runs})
+    meta = cr.run_meta(solve_file, a.jobs, t0, problemdir=folder, runs=len(runs),
+                       check="changed" if before is not None else "none")
+    cr.write_json(a.out, {"meta": meta, "runs": runs})
     print("%d runs in %.1f s -> %s" % (len(runs), meta["wall_seconds"], a.out), file=sys.stderr)
     print_summary(load(a.out))
 
-
-def write_json(path, data):
-    tmp = path + ".part"
-    with open(tmp, "w") as f:
-        json.dump(data, f, indent=None, separators=(",", ":"))
-    os.replace(tmp, path)
-
-
-# ---------------------------------------------------------------------------------------
-# Tables
 
 def status_line(name, d):
     runs = d["runs"].values()
@@ -564,7 +528,7 @@ def scale_one(task):
         d = read_design(text, wedge, status, out, report, 0)
         r["profile"].append({"factor": fp, "status": status, "tip": d["tips"][0] if d["tips"] else None,
                              "kind": d["kind"], "box_elevation": d.get("box_elevation")})
-    ar._clear_scratch()
+    cr.clear_scratch()
     return r
 
 
@@ -574,7 +538,7 @@ def scale_cases(runs):
 
 
 def cmd_scale(a):
-    solve_file = solve_file_of(a.solve_file)
+    solve_file = cr.solve_file_of(a.solve_file, "design_changes")
     d = load(a.run_json)
     runs = d["runs"]
     folder = d["meta"]["problemdir"]
@@ -585,16 +549,13 @@ def cmd_scale(a):
     t0 = time.monotonic()
     out = {}
     with worker_pool(a.jobs, solve_file, "design-scale-") as pool:
-        for i, r in enumerate(pool.imap_unordered(scale_one, tasks, chunksize=1), 1):
+        for r in cr.progress(pool, scale_one, tasks, 50, what="walls"):
             out[r["key"]] = r
-            if i % 50 == 0 or i == len(tasks):
-                print("%d/%d walls, %.0f s" % (i, len(tasks), time.monotonic() - t0), file=sys.stderr)
     after = load(a.after)["runs"] if a.after else None
-    data = {"meta": {"solve_file": solve_file, "run_json": os.path.abspath(a.run_json),
-                     "after_json": os.path.abspath(a.after) if a.after else None, "jobs": a.jobs,
-                     "wall_seconds": round(time.monotonic() - t0, 1), "date": time.strftime("%Y-%m-%d %H:%M:%S")},
+    data = {"meta": cr.run_meta(solve_file, a.jobs, t0, run_json=os.path.abspath(a.run_json),
+                                after_json=os.path.abspath(a.after) if a.after else None),
             "walls": {k: dict(out[k], before=runs[k], after=(after or {}).get(k)) for k in cases}}
-    write_json(a.out, data)
+    cr.write_json(a.out, data)
     print_scale(data)
 
 

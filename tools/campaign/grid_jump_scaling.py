@@ -5,8 +5,13 @@ Anchored walls of sand over clay (c 368 psf in front and behind), each scaled in
 lengths (and its cohesion) by 0.5 ... 4, and compared with the same wall scaled by 6 and 8,
 where the grid is fine against the wall: the tip's departure, in feet, from the fine-grid
 penetration per unit of scale times the scale."""
-import os, re, subprocess, sys
-SF = sys.argv[1]
+import os, re, sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.dont_write_bytecode = True  # no cache folder left beside the tools
+import campaign_runs as cr  # noqa: E402
+
+SF = cr.solve_file_argument(__doc__, "grid_jump_scaling")
 D = os.environ.get("QUELDAR_CAMPAIGN_DIR", "/tmp/queldar-grid-jump")
 os.makedirs(D, exist_ok=True)
 
@@ -27,8 +32,7 @@ FINISHED
 """
     path = os.path.join(D, f"{name}_{s}")
     open(path + ".dat", "w").write(text)
-    subprocess.run([SF, "--answer-no", path + ".dat", path + ".out"], capture_output=True, timeout=600)
-    out = open(path + ".out", errors="replace").read() if os.path.exists(path + ".out") else ""
+    out = cr.solve(SF, path + ".dat", path + ".out", ["--answer-no"], timeout=600).report
     m = re.search(r"PENETRATION \(FT\)\s+:\s+([-\d.]+)\s+([-\d.]+)", out)
     return (float(m.group(1)), float(m.group(2))) if m else None
 

@@ -3,8 +3,13 @@
 200 random layered wedge analyses with wall friction: each problem solved on Coulomb
 sides (one surface point) and by both wedge methods (two surface points); counts the
 runs ending in INCONSISTENT RESULTS (or another stop) where Coulomb solves."""
-import random, subprocess, sys, os
-SF = sys.argv[1]
+import random, sys, os
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.dont_write_bytecode = True  # no cache folder left beside the tools
+import campaign_runs as cr  # noqa: E402
+
+SF = cr.solve_file_argument(__doc__, "layered_wedge_analyses", 1)
 N = int(sys.argv[2]) if len(sys.argv) > 2 else 200
 D = os.environ.get("QUELDAR_CAMPAIGN_DIR", "/tmp/queldar-layered-wedge")
 os.makedirs(D, exist_ok=True)
@@ -52,9 +57,9 @@ def problem(rng):
 def solve(name, text, opt):
     path = os.path.join(D, name)
     open(path + ".dat", "w").write(text)
-    r = subprocess.run([SF] + opt + [path + ".dat", path + ".out"], capture_output=True, text=True, timeout=300)
-    out = open(path + ".out", errors="replace").read() if os.path.exists(path + ".out") else ""
-    allt = r.stdout + r.stderr + out
+    r = cr.solve(SF, path + ".dat", path + ".out", opt, timeout=300)
+    out = r.report
+    allt = r.out + out
     ok = "FACTOR OF SAFETY" in out and "SUMMARY" in out
     inconsistent = "INCONSISTENT RESULTS" in allt
     stop = ""

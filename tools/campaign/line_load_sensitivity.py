@@ -21,17 +21,22 @@ SOLVE_FILE is a Release build of solve_file, from a fresh clone:
   tools/campaign/line_load_sensitivity.py -P 3 build/bin/solve_file
 N solves run at a time (default 3): one to two minutes at -P 3. Files go to
 QUELDAR_CAMPAIGN_DIR (default /tmp/queldar-line-load)."""
-import os, re, subprocess, sys
-from concurrent.futures import ThreadPoolExecutor
+import os, re, sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.dont_write_bytecode = True  # no cache folder left beside the tools
+import campaign_runs as cr  # noqa: E402
 
 args = sys.argv[1:]
 jobs = 3
 if len(args) >= 2 and args[0] == "-P":
     jobs = int(args[1])
     args = args[2:]
+if args[:1] in (["-h"], ["--help"]):
+    sys.exit(print(__doc__))
 if len(args) != 1:
     sys.exit(__doc__)
-SF = args[0]
+SF = cr.solve_file_of(args[0], "line_load_sensitivity")
 D = os.environ.get("QUELDAR_CAMPAIGN_DIR", "/tmp/queldar-line-load")
 os.makedirs(D, exist_ok=True)
 
@@ -80,11 +85,7 @@ def tips(job):
     """The design tips (free and fixed earth, or the cantilever's), or None when refused."""
     path, body, wedge = job
     open(path + ".dat", "w").write(body)
-    if os.path.exists(path + ".out"):
-        os.remove(path + ".out")
-    subprocess.run([SF, "--answer-no", "--wedge", wedge, path + ".dat", path + ".out"],
-                   capture_output=True, timeout=600)
-    out = open(path + ".out", errors="replace").read() if os.path.exists(path + ".out") else ""
+    out = cr.solve(SF, path + ".dat", path + ".out", ["--answer-no", "--wedge", wedge], timeout=600).report
     m = re.search(r"WALL BOTTOM ELEVATION \(FT\)\s+:\s+([-\d.]+)\s+([-\d.]+)", out)
     if m:
         return (float(m.group(1)), float(m.group(2)))
@@ -93,8 +94,7 @@ def tips(job):
 
 
 def solve_all(jobs_list):
-    with ThreadPoolExecutor(jobs) as ex:
-        return list(ex.map(tips, jobs_list))
+    return cr.parallel_map(tips, jobs_list, jobs)
 
 
 def measures(xs, ts):

@@ -13,9 +13,13 @@ crosses zero (either side's active cut-off, the zero point of the net active pre
 each must lie at the crossing of the straight line between the checked levels around it.
 Prints the rows that differ by more than the printed rounding, the misplaced points, and
 the counts."""
-import math, os, random, subprocess, sys
+import math, os, random, sys
 
-SF = sys.argv[1]
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.dont_write_bytecode = True  # no cache folder left beside the tools
+import campaign_runs as cr  # noqa: E402
+
+SF = cr.solve_file_argument(__doc__, "soil_pressure_table", 1)
 N = int(sys.argv[2]) if len(sys.argv) > 2 else 300
 D = os.environ.get("QUELDAR_CAMPAIGN_DIR", "/tmp/queldar-soil-pressure-table")
 os.makedirs(D, exist_ok=True)
@@ -406,12 +410,12 @@ def main():
         fn = os.path.join(D, f"p{n}.dat")
         out = os.path.join(D, f"p{n}.out")
         open(fn, "w").write(text)
-        r = subprocess.run([SF, "--discontinue", fn, out], capture_output=True, text=True)
-        if not os.path.exists(out) or "SOIL PRESSURES FOR" not in open(out, encoding="latin-1").read():
+        report = cr.solve(SF, fn, out, ["--discontinue"], encoding="latin-1").report
+        if "SOIL PRESSURES FOR" not in report:
             skipped += 1
             continue
         solved += 1
-        rows = parse(open(out, encoding="latin-1").read())
+        rows = parse(report)
         levels = known_levels(P)
         texts = {}
         for z in levels:

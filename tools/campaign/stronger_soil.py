@@ -17,17 +17,22 @@ counted by the raised layer (cohesive; without cohesion on a side with some; on 
 without any), the last kind listed, and each deeper variant is marked where its forces
 moved against the soil: elsewhere the deeper tip comes from how the pressures are built
 from forces that all moved the right way."""
-import json, os, re, subprocess, sys, tempfile
-from multiprocessing import Pool
+import json, os, re, shutil, sys, tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.dont_write_bytecode = True  # no cache folder left beside the tools
+import campaign_runs as cr  # noqa: E402
 
 args = sys.argv[1:]
 JOBS = 3
 if len(args) >= 2 and args[0] == "-P":
     JOBS = int(args[1])
     args = args[2:]
+if args[:1] in (["-h"], ["--help"]):
+    sys.exit(print(__doc__))
 if len(args) < 2:
     sys.exit(__doc__)
-SF, DIR = args[0], args[1]
+SF, DIR = cr.solve_file_of(args[0], "stronger_soil"), args[1]
 OUT = args[2] if len(args) > 2 else None
 TMP = os.environ.get("QUELDAR_CAMPAIGN_DIR", "/tmp/queldar-stronger-soil")
 
@@ -61,16 +66,13 @@ def solve(text, wedge):
     p, o, w = os.path.join(d, "p.dat"), os.path.join(d, "p.out"), os.path.join(d, "p.forces")
     with open(p, "w") as f:
         f.write(text)
-    env = dict(os.environ, TEMP=d, TMPDIR=d)
-    try:
-        r = subprocess.run([SF, "--answer-no", "--wedge", wedge, "--wedge-forces", w, p, o], capture_output=True,
-                           text=True, timeout=60, env=env)
-        rc, stdout = r.returncode, r.stdout
-        rep = open(o, errors="replace").read() if os.path.exists(o) else ""
+    r = cr.solve(SF, p, o, ["--answer-no", "--wedge", wedge, "--wedge-forces", w], temp=d)
+    if r.status == cr.TIMED_OUT:
+        stdout, rep, rows = "=== TIMEOUT [", "", []
+    else:
+        stdout, rep = r.out, r.report
         rows = open(w).read().split("\n")[1:] if os.path.exists(w) else []
-    except subprocess.TimeoutExpired:
-        rc, stdout, rep, rows = -9, "=== TIMEOUT [", "", []
-    subprocess.run(["rm", "-rf", d])
+    shutil.rmtree(d, ignore_errors=True)
     m = re.search(r"WALL BOTTOM ELEV\. \(FT\)\s*:\s*([-0-9.]+)", rep)
     box = re.findall(r"=== (.*?) \[", stdout)
     forces = {}
@@ -78,7 +80,7 @@ def solve(text, wedge):
         f = row.split()
         if len(f) == 6:
             forces.setdefault(f[0], {})[float(f[1])] = tuple(float(x) for x in f[2:])
-    return (float(m.group(1)) if rc == 0 and m else None), (box[-1] if box else ""), forces
+    return (float(m.group(1)) if r.status == 0 and m else None), (box[-1] if box else ""), forces
 
 
 def against(own, stronger, sides, bottom):
@@ -134,8 +136,7 @@ if __name__ == "__main__":
     os.makedirs(TMP, exist_ok=True)
     names = [f for f in sorted(os.listdir(DIR))
              if f.endswith(".dat") and "CANTILEVER DESIGN" in open(os.path.join(DIR, f), errors="replace").read()]
-    with Pool(JOBS) as p:
-        rs = p.map(job, [(n, w) for n in names for w in "FS"], chunksize=4)
+    rs = cr.parallel_map(job, [(n, w) for n in names for w in "FS"], JOBS)
     if OUT:
         json.dump([{k: r[k] for k in ("name", "w", "tips")} for r in rs], open(OUT, "w"))
     deeper, refused, pairs = [], [], 0

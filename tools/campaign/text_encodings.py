@@ -13,10 +13,12 @@ Prints the counts; exits 1 when any file differs.
 """
 import argparse
 import os
-import subprocess
 import sys
 import tempfile
-from concurrent.futures import ThreadPoolExecutor
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.dont_write_bytecode = True  # no cache folder left beside the tools
+import campaign_runs as cr  # noqa: E402
 
 
 def variants(text):
@@ -39,17 +41,11 @@ def solve(solve_file, path, folder):
     report = path + ".out"
     temp = os.path.join(folder, "temp")
     os.makedirs(temp, exist_ok=True)
-    env = dict(os.environ, TEMP=temp)
-    try:
-        run = subprocess.run([solve_file, "--answer-no", path, report], env=env,
-                             capture_output=True, timeout=60)
-        status, out = run.returncode, run.stdout.decode("latin-1")
-    except subprocess.TimeoutExpired:
-        status, out = "timeout", ""
-    body = ""
+    run = cr.solve(solve_file, path, report, ["--answer-no"], temp=temp, encoding="latin-1", newline="",
+                   out_encoding="latin-1")
+    status, out = (run.status, run.out) if run.status != cr.TIMED_OUT else ("timeout", "")
+    body = "".join(l for l in run.report.splitlines(True) if "DATE: " not in l)
     if os.path.exists(report):
-        with open(report, "rb") as f:
-            body = "".join(l for l in f.read().decode("latin-1").splitlines(True) if "DATE: " not in l)
         os.remove(report)
     # The boxes name the input file: name it the same in every variant.
     return status, out.replace(path, "INPUT"), body
@@ -81,9 +77,11 @@ def main():
     p.add_argument("--before")
     p.add_argument("-j", type=int, default=3)
     args = p.parse_args()
+    args.solve_file = cr.solve_file_of(args.solve_file, "text_encodings")
+    if args.before:
+        args.before = cr.solve_file_of(args.before, "text_encodings")
     names = sorted(n for n in os.listdir(args.problems) if n.endswith(".dat"))
-    with ThreadPoolExecutor(args.j) as pool:
-        runs = list(pool.map(lambda n: one(args, n), names))
+    runs = cr.parallel_map(lambda n: one(args, n), names, args.j)
     same = {}
     differ = []
     statuses = {}

@@ -20,18 +20,15 @@ by more than max(3 ft, 35 % of the embedment).
 """
 import argparse
 import hashlib
-import json
-import multiprocessing
 import os
 import re
-import shutil
-import subprocess
 import sys
-import tempfile
 import time
 from collections import Counter
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.dont_write_bytecode = True  # no cache folder left beside the tools
+import campaign_runs as cr  # noqa: E402
 from analysis_refusals import box_kind, number, parse_boxes, results_tables, statics_miss, values  # noqa: E402
 
 GEOMETRY = "INVALID WEDGE GEOMETRY"
@@ -68,47 +65,25 @@ def sloping_bottoms(text):
     return False
 
 
-_scratch = None
-_solve_file = None
-_timeout = 120
-
-
-def _init(root, solve_file, timeout):
-    global _scratch, _solve_file, _timeout
-    _scratch = tempfile.mkdtemp(prefix="w%d-" % os.getpid(), dir=root)
-    _solve_file = solve_file
-    _timeout = timeout
-
-
 def _solve(job):
     path, wedge = job
-    for name in os.listdir(_scratch):
-        p = os.path.join(_scratch, name)
-        shutil.rmtree(p, ignore_errors=True) if os.path.isdir(p) else os.remove(p)
-    rep = os.path.join(_scratch, "run.rep")
-    env = dict(os.environ, TEMP=_scratch, QT_QPA_PLATFORM="offscreen")
-    t0 = time.monotonic()
-    p = subprocess.run(["timeout", str(_timeout), _solve_file, "--answer-no", "--wedge", wedge, path, rep],
-                       stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env)
-    seconds = time.monotonic() - t0
-    report = ""
-    if os.path.exists(rep):
-        with open(rep, encoding="latin-1") as f:
-            report = f.read()
+    cr.clear_scratch()
+    p = cr.solve_in_scratch(path, ["--answer-no", "--wedge", wedge], encoding="latin-1")
+    report, seconds = p.report, p.seconds
     clockless = CLOCK.sub("TIME:", report)
     with open(path) as f:
         text = f.read()
     analysis = " ANALYSIS" in text.splitlines()[1]
     label = "WALL BOTTOM ELEVATION (FT)" if " ANCHORED" in text.splitlines()[1] else "WALL BOTTOM ELEV. (FT)"
-    tables = results_tables(report) if p.returncode == 0 else []
-    boxes = parse_boxes(p.stdout.decode("utf-8", errors="replace"))
+    tables = results_tables(report) if p.status == 0 else []
+    boxes = parse_boxes(p.out)
     return {
-        "problem": os.path.basename(path), "wedge": wedge, "status": p.returncode,
+        "problem": os.path.basename(path), "wedge": wedge, "status": p.status,
         "analysis": analysis, "sloping": sloping_bottoms(text),
         "boxes": [[b["title"], b["text"]] for b in boxes],
         "digest": hashlib.sha256(clockless.encode("latin-1")).hexdigest(),
-        "tips": values(report, label) if p.returncode == 0 else [],
-        "penetration": values(report, "PENETRATION (FT)") if p.returncode == 0 else [],
+        "tips": values(report, label) if p.status == 0 else [],
+        "penetration": values(report, "PENETRATION (FT)") if p.status == 0 else [],
         "balanced": all(t and statics_miss(t) < 1e-3 for t in tables) if tables else None,
         "seconds": round(seconds, 3),
     }
@@ -124,18 +99,13 @@ def run(args):
             text = f.read()
         for wedge in (["F", "S"] if wedge_sides(text) else ["S"]):
             jobs.append((path, wedge))
-    root = tempfile.mkdtemp(prefix="wedge_misfits-")
     out = []
     t0 = time.monotonic()
-    with multiprocessing.Pool(args.j, _init, (root, os.path.abspath(args.solve_file), args.timeout)) as pool:
-        for i, r in enumerate(pool.imap_unordered(_solve, jobs, chunksize=4)):
-            out.append(r)
-            if (i + 1) % 500 == 0:
-                print("%d/%d runs, %.0f s" % (i + 1, len(jobs), time.monotonic() - t0), file=sys.stderr)
-    shutil.rmtree(root, ignore_errors=True)
+    opts = {"solve_file": cr.solve_file_of(args.solve_file, "wedge_misfits"), "timeout": args.timeout}
+    with cr.worker_pool(args.j, "wedge_misfits-", opts) as pool:
+        out.extend(cr.progress(pool, _solve, jobs, 500, chunksize=4))
     out.sort(key=lambda r: (r["problem"], r["wedge"]))
-    with open(args.out, "w") as f:
-        json.dump(out, f)
+    cr.write_json(args.out, out)
     print("%d runs in %.0f s" % (len(out), time.monotonic() - t0))
 
 
@@ -151,10 +121,8 @@ def kind(r):
 
 
 def compare(args):
-    with open(args.before) as f:
-        before = {(r["problem"], r["wedge"]): r for r in json.load(f)}
-    with open(args.after) as f:
-        after = {(r["problem"], r["wedge"]): r for r in json.load(f)}
+    before = {(r["problem"], r["wedge"]): r for r in cr.load(args.before)}
+    after = {(r["problem"], r["wedge"]): r for r in cr.load(args.after)}
     keys = sorted(set(before) & set(after))
     problems = {k[0] for k in keys}
     designs = {k[0] for k in keys if not after[k]["analysis"]}
