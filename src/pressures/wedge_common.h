@@ -25,6 +25,10 @@ inline constexpr double kSamePoint = 1e-6;
 // Two grid elevations this close (ft) are one tip for the wedge forces, and a grid point
 // this close to a layer bottom lies on it (the grid's own rule for its points).
 inline constexpr double kSameElevation = 0.0001;
+// A grid point this close (ft) to the bottom of a tension crack at the wall stands for it:
+// a point of its own there would make an interval whose mean is the difference of two
+// nearly equal forces over a hair.
+inline constexpr double kNearCrack = 0.05;
 
 // A calculation error: the box it shows, after which AbortRun = 1.
 struct Fault {

@@ -304,7 +304,7 @@ void FixedForces(int Side, int Method, ForceExtras* extras) {
   // bottom does: the force bends sharply there, from none above to the wedges below.
   std::vector<char> crackAt(n, 0);
   for (std::size_t j = 1; j < nR; ++j) {
-    crackAt[j] = boundary[j] == 0 && std::fabs(z[j] - crack.WallBottom()) <= kSameElevation;
+    crackAt[j] = boundary[j] == 0 && std::fabs(z[j] - crack.WallBottom()) <= kNearCrack;
   }
   // A wedge that does not fit the soil figures ends the tips there: the points from the
   // first one at or below its tip on are closed as the far points are, by the quadratic

@@ -469,13 +469,11 @@ void CarryPassiveForces(int Side, const std::vector<Node>& nodes, const std::vec
   }
 }
 
-// The bottom of the tension crack at the wall of each wedge side becomes a grid point, as
-// the zero point of a cut-off diagram does: the active pressure has its kink there, and
-// means rebuilt across it would smear it. Both sides' points are placed before either
+// The bottom of the tension crack at the wall of each wedge side becomes a grid point (or
+// the point within kNearCrack of it does), as the zero point of a cut-off diagram does:
+// the active pressure has its kink there, and means rebuilt across it would smear it. Both sides' points are placed before either
 // side's diagrams are made, so that each is made on the grid the other uses. Returns
 // false when the grid is full (the insertion reported it).
-constexpr double kNearCrack = 0.05;
-
 bool CrackBottomsOnGrid(int Method) {
   for (int side = 1; side <= 2; ++side) {
     if (PressureMethod(side) == "C") continue;
@@ -536,7 +534,7 @@ void SidePressures(int Side, int Method) {
     auto active = [&](int r) { return extras.noActive[static_cast<std::size_t>(r)] != 0 ? 0.0 : WedgeActiveForce(r, Side); };
     // The crack's bottom ends the means on either side as a layer bottom does: the active
     // diagram has its kink there.
-    const bool kink = std::fabs(GridElev(p) - crackBottom) <= kSameElevation;
+    const bool kink = std::fabs(GridElev(p) - crackBottom) <= kNearCrack;
     Node nd{p, q, extras.onBoundary[e] != 0 || kink, GridElev(p), active(p), active(q), WedgePassiveForce(p, Side),
             WedgePassiveForce(q, Side)};
     if (extras.onBoundary[e] != 0) {

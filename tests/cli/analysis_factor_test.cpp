@@ -148,6 +148,8 @@ struct Tip {
   bool above = false;          // refused because the tip lies above the first level below the dredge
   // Refused because the tip lies at or below the level the wedges fit down to: that level.
   std::optional<double> belowWedges;
+  // Refused because no tip closes above the level it names: that level.
+  std::optional<double> noTipAbove;
 };
 
 class Runner {
@@ -181,6 +183,10 @@ class Runner {
     if (run.output.find("=== INVALID WEDGE GEOMETRY") != std::string::npos && at != std::string::npos) {
       t.belowWedges = std::strtod(report.c_str() + at + computed.size(), nullptr);
     }
+    const std::string none = "BOTTOM OF WALL DOWN TO ELEVATION ";
+    if (const std::size_t n = run.output.find(none); n != std::string::npos) {
+      t.noTipAbove = std::strtod(run.output.c_str() + n + none.size(), nullptr);
+    }
     return t;
   }
 
@@ -210,8 +216,9 @@ void ExpectFactorsTheWallHas(Runner& runner, const std::string& file, const std:
     EXPECT_TRUE(lower.above || (lower.elev && *lower.elev >= bottom - 0.2) ||
                 (!lower.elev && lower.belowWedges && *lower.belowWedges > bottom))
         << "tip at factor - 0.03 below the bottom";
-    ASSERT_TRUE(higher.elev || higher.belowWedges);
-    EXPECT_LE(higher.elev ? *higher.elev : *higher.belowWedges, bottom + 0.2)
+    // A weaker soil with no tip down the grid has none above the bottom either.
+    ASSERT_TRUE(higher.elev || higher.belowWedges || higher.noTipAbove);
+    EXPECT_LE(higher.elev ? *higher.elev : higher.belowWedges ? *higher.belowWedges : *higher.noTipAbove, bottom + 0.2)
         << "tip at factor + 0.03 above the bottom";
   }
 }

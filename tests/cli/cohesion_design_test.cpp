@@ -108,6 +108,50 @@ TEST_F(CohesionDesignTest, ACohesiveLayerEndingAgainstTheGroundNeverLengthensThe
   }
 }
 
+// A cohesive layer whose bottom rises to meet the ground behind the wall, over a layer of
+// the same unit weights: its level twin (the bottom level, more of the layer above) is a
+// bound. Over a weaker layer the wall needs no less than its twin; over a stronger one no
+// more. Cracked soil credits no deeper wedge with a tension the layer above does not
+// have (the first wall once designed to -0.08 ft by the fixed surface and to -12.37 by
+// the sweep, its twin to -9.00).
+TEST_F(CohesionDesignTest, ARisingCohesiveLayerIsBoundedByItsLevelTwin) {
+  struct Twin {
+    const char* what;
+    const char* upper;  // the upper clay without its bottom
+    const char* lower;
+    bool lowerWeaker;
+  };
+  const Twin walls[] = {
+      {"a clay over a weaker clay", "112.4 99.5 0.0 497 0.0 0", "112.4 99.5 0.0 408 0.0 0", true},
+      {"a c-phi soil over a weaker one", "115 108 20 300 0 150", "115 108 16 200 0 100", true},
+      {"a clay over a stronger clay", "112.4 99.5 0.0 408 0.0 0", "112.4 99.5 0.0 497 0.0 0", false},
+  };
+  int n = 0;
+  for (const Twin& w : walls) {
+    for (const char* wedge : {"F", "S"}) {
+      SCOPED_TRACE(std::string(w.what) + ", wedge " + wedge);
+      double pen[2];
+      for (int level = 0; level <= 1; ++level) {
+        const Design d = DesignOf(dir_, "t" + std::to_string(++n),
+                                  std::string("'RISING CLAY AND ITS LEVEL TWIN\nCONTROL CANTILEVER DESIGN 1.00 1.50\n"
+                                              "WALL 12.51\nSURFACE RIGHTSIDE 1 0 12.51\nSURFACE LEFTSIDE 1 0 0\n"
+                                              "SOIL RIGHTSIDE STRENGTHS 2\n") +
+                                      w.upper + (level != 0 ? " 8.04 0\n" : " 8.04 0.341\n") + w.lower +
+                                      "\nSOIL LEFTSIDE STRENGTHS 1\n130.6 121.6 0.0 462 0.0 0\nFINISHED\n",
+                                  wedge);
+        ASSERT_EQ(d.status, 0) << d.output;
+        pen[level] = d.penetration;
+        ASSERT_GT(pen[level], 0);
+      }
+      if (w.lowerWeaker) {
+        EXPECT_GE(pen[0], pen[1] - 0.1) << "rising " << pen[0] << " ft, level " << pen[1] << " ft";
+      } else {
+        EXPECT_LE(pen[0], pen[1] + 0.1) << "rising " << pen[0] << " ft, level " << pen[1] << " ft";
+      }
+    }
+  }
+}
+
 // Cohesion and adhesion never add to an active wedge force: walls whose trial lines run
 // flatter than the friction they cross, where the wall adhesion would push the wall in the
 // slice equations, against their twins with a trace of both.

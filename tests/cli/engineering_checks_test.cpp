@@ -3257,7 +3257,7 @@ WedgeForceSet WedgeForces(const Problem& p, const Side& s, const std::vector<dou
       // Each stretch from the ground or a layer bottom down to the next bottom or the end;
       // the active ones end at the crack's bottom too, where the force bends sharply.
       const double crackDepth = active ? s.surface - CrackBottom(p, s) : 0;
-      auto crackAt = [&](std::size_t k) { return crackDepth > 0 && !bottom[k] && std::abs(depth[k] - crackDepth) <= 1e-4; };
+      auto crackAt = [&](std::size_t k) { return crackDepth > 0 && !bottom[k] && std::abs(depth[k] - crackDepth) <= 0.05; };
       for (std::size_t top = 0; top < n;) {
         std::size_t end = top + 1;
         while (end < n && !bottom[end] && !crackAt(end)) ++end;
@@ -3490,7 +3490,7 @@ const WedgeDiagram& WedgeDiagramOf(const Problem& p, const Side& s) {
   bool activeMeans = true;
   auto bottom = [&](std::size_t k) {
     return (s.layers.size() > 1 && BottomAtDepth(s, d.depth[k]).has_value()) ||
-           (activeMeans && crackDepth > 0 && std::abs(d.depth[k] - crackDepth) <= 1e-4);
+           (activeMeans && crackDepth > 0 && std::abs(d.depth[k] - crackDepth) <= 0.05);
   };
   // Just above and just below point k, from the means m.
   auto above = [&](const std::vector<double>& m, std::size_t k) {
