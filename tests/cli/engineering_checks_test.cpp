@@ -2887,14 +2887,20 @@ double CrackDepth(const Problem& p, const Side& s, const std::vector<std::pair<d
     }
   }
   std::sort(levels.begin(), levels.end(), std::greater<double>());
-  double sv = (LoadUpTo(s, x + 1e-6) - LoadUpTo(s, x)) / 1e-6;
+  // The loads standing at x (a load that ends at x no longer stands there).
+  double sv = s.surcharge + GroundLoad(s, x + 1e-9 * (1 + x));
   double y = top;
   for (std::size_t i = 0;; ++i) {
     while (i < levels.size() && levels[i] >= y) ++i;
     const double next = i < levels.size() ? levels[i] : -1e9;
     const double mid = (y + next) / 2;
     const Layer& l = s.layers[LayerHolding(s, x, mid)];
-    const double ka = std::pow(std::tan(kPi / 4 - Developed(l.phi, fs) / 2), 2);
+    // Rankine's coefficient of the developed friction, kept for the last layer and factor.
+    thread_local double lastPhi = -1, lastFs = -1, lastKa = 0;
+    if (l.phi != lastPhi || fs != lastFs) {
+      lastPhi = l.phi, lastFs = fs, lastKa = std::pow(std::tan(kPi / 4 - Developed(l.phi, fs) / 2), 2);
+    }
+    const double ka = lastKa;
     const double stress = sv * ka - 2 * l.c / fs * std::sqrt(ka);
     if (stress >= 0) return top - y;
     double unit = l.moist;
@@ -2912,7 +2918,13 @@ double LargestOverCracks(const Problem& p, const Side& s, const std::vector<std:
                          const std::function<double(double)>& force) {
   auto zone = [&](double x) { return lineY(x) - GroundAt(g, x) + CrackDepth(p, s, g, x, fs); };
   double best = std::max(0.0, force(xe)), bestAt = xe;
-  constexpr int kSamples = 300;
+  // Where the soil at the ground never cracks, the line's exit is the only place.
+  if (!(CrackDepth(p, s, g, 0, fs) > 0) && !(CrackDepth(p, s, g, xe, fs) > 0)) {
+    bool cracks = false;
+    for (int i = 1; i < 60 && !cracks; ++i) cracks = CrackDepth(p, s, g, xe * i / 60, fs) > 0;
+    if (!cracks) return best;
+  }
+  constexpr int kSamples = 120;
   const double step = xe / kSamples;
   for (int i = 1; i < kSamples; ++i) {
     const double x = i * step;
