@@ -151,6 +151,9 @@ struct Problem {
   // problems of one soil per side whose pressures are not those of plane ground (cohesion,
   // adhesion, broken ground, surface loads).
   bool wedgeGrid = false;
+  // A wedge side's passive diagram is bounded by the tips of its grid down to the first one
+  // at or below this elevation, the tips a wall ending there reaches; -infinity: every tip.
+  double passiveReach = -std::numeric_limits<double>::infinity();
   WedgeDiagramCache wedgeDiagrams;
   bool hasWater() const { return right.water != kNoWater || left.water != kNoWater; }
   double dredge() const { return std::min(right.surface, left.surface); }
@@ -2464,11 +2467,38 @@ void ExpectPressureTable(const SolveRun& run, const Problem& p, int n) {
   }
 }
 
-void ExpectDesign(const SolveRun& run, const Problem& p) {
+// A design whose passive diagram is bounded by the tips its own wall reaches: from none,
+// each design bounds the diagram down to its tip and designs again, until the tip lies
+// in the same interval of the grid as the one before (so the tips it reaches are those
+// that bounded it). The problem comes back with the reach of that design.
+template <class Result>
+Result DesignReachingOwnTips(Problem& p, const std::function<Result(const Problem&)>& design) {
+  const std::vector<double> grid = GridElevations(p);
+  auto reachedTip = [&](double tip) {
+    for (const double e : grid)
+      if (e <= tip + 1e-4) return e;
+    return -std::numeric_limits<double>::infinity();
+  };
+  p.passiveReach = std::numeric_limits<double>::infinity();
+  Result r = design(p);
+  for (int pass = 0; pass < 8 && !std::isnan(r.tip); ++pass) {
+    const bool same = std::isfinite(p.passiveReach) && reachedTip(r.tip) == reachedTip(p.passiveReach);
+    if (same) break;
+    p.passiveReach = r.tip;
+    r = design(p);
+  }
+  return r;
+}
+
+void ExpectDesign(const SolveRun& run, const Problem& given) {
+  Problem p = given, fixed = given;
   if (p.anchored) {
-    ExpectAnchored(run, DesignFreeEarth(p), DesignFixedEarth(p));
+    const AnchoredResult free =
+        DesignReachingOwnTips<AnchoredResult>(p, [](const Problem& q) { return DesignFreeEarth(q); });
+    ExpectAnchored(run, free,
+                   DesignReachingOwnTips<AnchoredResult>(fixed, [](const Problem& q) { return DesignFixedEarth(q); }));
   } else {
-    ExpectCantilever(run, DesignCantilever(p));
+    ExpectCantilever(run, DesignReachingOwnTips<CantileverResult>(p, [](const Problem& q) { return DesignCantilever(q); }));
   }
   {
     SCOPED_TRACE("pressures of the first method");
@@ -3262,6 +3292,9 @@ void CarryWedgeForces(const Problem& p, const Side& s, const WedgeForceSet& f, W
     const double pos = std::max(a, b);
     return pos * pos / (std::abs(a) + std::abs(b)) * h / 2;
   };
+  // The last tip the wall reaches.
+  std::size_t reached = 0;
+  while (reached + 1 < n && s.surface - d.depth[reached] > p.passiveReach + 1e-4) ++reached;
   double above = 0;
   for (std::size_t k = 1; k + 1 < n; ++k) {
     const double h = d.depth[k] - d.depth[k - 1];
@@ -3286,7 +3319,7 @@ void CarryWedgeForces(const Problem& p, const Side& s, const WedgeForceSet& f, W
     double want = f.passive[k] > 0 ? f.passive[k] : f.passiveBelow[k];
     if (f.passiveBelow[k] > 0) want = std::min(want, f.passiveBelow[k]);
     double excess = above + part[k - 1] - want;
-    if (want > floorAbove && excess > slack(want)) {
+    if (k <= reached && want > floorAbove && excess > slack(want)) {
       for (std::size_t i = k; i-- > 0 && excess > 0;) {
         const double left = spare[i] * (1 - d.passiveShare[i]);
         if (!(left > 0)) continue;
@@ -3309,7 +3342,8 @@ void CarryWedgeForces(const Problem& p, const Side& s, const WedgeForceSet& f, W
 // vertical effective stress.
 const WedgeDiagram& WedgeDiagramOf(const Problem& p, const Side& s) {
   auto& cache = *p.wedgeDiagrams.diagrams;
-  const std::string key = (&s == &p.right ? "R" : "L") + Num(p.fsA) + " " + Num(p.fsP) + " " + Num(p.gradient);
+  const std::string key = (&s == &p.right ? "R" : "L") + Num(p.fsA) + " " + Num(p.fsP) + " " + Num(p.gradient) + " " +
+                          Num(p.passiveReach);
   if (const auto it = cache.find(key); it != cache.end()) return it->second;
   WedgeDiagram d;
   for (const double e : GridElevations(p))
