@@ -601,11 +601,12 @@ void SidePressures(int Side, int Method) {
     p = q + 1;
   }
   const std::size_t n = nodes.size();
-  // The tips down to the first at or below the reach; none beyond it.
+  // The tips down to the first at or below the reach (every wall reaches the first tip
+  // below the ground); none beyond it.
   std::vector<char> reached(n, 0);
   for (std::size_t j = 0, beyond = 0; j < n; ++j) {
     reached[j] = beyond == 0 ? 1 : 0;
-    if (nodes[j].z <= PassiveReachElev + kSameElevation) beyond = 1;
+    if (nodes[j].checked && nodes[j].z <= PassiveReachElev + kSameElevation) beyond = 1;
   }
   for (std::size_t j = 0; j < n; ++j) {
     const Node& nd = nodes[j];

@@ -115,6 +115,16 @@ struct SeepageState {
 bool DesignReachingOwnTips(int m, double sectionReach, const std::function<bool()>& design) {
   const WedgeForceReuse reuse;
   const SeepageState seepage = SeepageState::Now();
+  // Seepage passes design again on new pressures for each tip they find: bounding those
+  // by the tips down to it as they go saves passes of their own, and each method's passes
+  // start from the soil pressure section's tips. The tip they settle on lies within their
+  // 0.1 ft of the last tip they bounded by.
+  const bool followsSeepage = WaterDataType == "E" && SeepageOption == "A";
+  if (followsSeepage) PassiveReachElev = sectionReach;
+  struct Following {
+    explicit Following(bool on) { PassiveReachFollowsSeepage = on; }
+    ~Following() { PassiveReachFollowsSeepage = false; }
+  } following(followsSeepage);
   constexpr double kEveryTip = -std::numeric_limits<double>::infinity();
   for (int pass = 1;; ++pass) {
     const bool tipsLeftOut = PassiveReachElev != kEveryTip && PassiveBoundLeftOut();
@@ -123,9 +133,11 @@ bool DesignReachingOwnTips(int m, double sectionReach, const std::function<bool(
       platform::HeldBoxes hold;
       designed = (pass == 1 || RepeatPressurePass(m)) && design();
       std::vector<platform::HeldBoxes::Box> boxes = hold.Take();
-      if (!designed && tipsLeftOut) {
+      // The seepage passes may have moved the reach and left out tips of their own.
+      if (!designed && (tipsLeftOut || (PassiveReachElev != kEveryTip && PassiveBoundLeftOut()))) {
         AbortRun = 0;
         PassiveReachElev = kEveryTip;
+        PassiveReachFollowsSeepage = false;
         seepage.Restore();
         pass = kMaxPassiveReachPasses - 1;
         continue;
@@ -134,7 +146,7 @@ bool DesignReachingOwnTips(int m, double sectionReach, const std::function<bool(
     }
     if (!designed) return false;
     const double tip = TipElev(m);
-    if (pass == 1 && PassiveReachElev != sectionReach && PassiveBoundBeyond(tip)) {
+    if (pass == 1 && !followsSeepage && PassiveReachElev != sectionReach && PassiveBoundBeyond(tip)) {
       PassiveReachElev = sectionReach;
       continue;
     }
