@@ -2,6 +2,7 @@
 // dredge line and the resultant above it.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "model/problem.h"
 #include "platform/services.h"
@@ -219,7 +220,9 @@ double NetPressureSize(int p, bool reversed) {
   return size;
 }
 
-void ComputeInitialPressures() {
+namespace {
+
+void InitialPass() {
   const int method = 1;
   for (int s = 1; s <= 2; ++s) {
     if (PressureMethod(s) == "C") ComputeCoulombPressures(s, method);
@@ -230,4 +233,27 @@ void ComputeInitialPressures() {
     WedgeNoSolution(3, s) = WedgeNoSolution(1, s);
   }
   ComputeNetPressures();
+}
+
+}  // namespace
+
+void ComputeInitialPressures() {
+  // A design's tip lies below its zero point: its wall reaches every tip down to there,
+  // and those below it only as far as its tip. Bounding the tips down to the zero point
+  // can move it down, past tips left out again.
+  if (RunMode == "D") PassiveReachElev = std::numeric_limits<double>::infinity();
+  InitialPass();
+  if (RunMode != "D") return;
+  const WedgeForceReuse reuse;
+  for (int pass = 2; pass <= kMaxPassiveReachPasses && AbortRun == 0; ++pass) {
+    const double zero = GridElev(ZeroPressIndex);
+    if (!PassiveBoundNeeded(zero)) break;
+    PassiveReachElev = pass < kMaxPassiveReachPasses ? zero : -std::numeric_limits<double>::infinity();
+    BuildElevationGrid(1);
+    ComputeWaterPressures(1);
+    for (int side = 1; side <= 2; ++side) {
+      for (int p = 1; p <= kMaxGridPoints; ++p) WedgeMarkActive(side, p) = WedgeMarkPassive(side, p) = "";
+    }
+    InitialPass();
+  }
 }

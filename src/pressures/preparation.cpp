@@ -69,6 +69,7 @@ void PrepareSolution() {
   const double x = MinOf(WaterElev(2), SurfaceElev(2, 1));
 
   ChoosePressureMethods();
+  SetPassiveReach();
   for (int side = 1; side <= 2; ++side) wedge::ClearMisfit(side);
   if (RefuseWedgeWithoutStrengths()) return;
   if (WaterDataType != "E") SeepageOption = "";

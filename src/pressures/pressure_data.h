@@ -78,3 +78,21 @@ inline platform::Array<double, 2> WedgeComputedToElev = [] {
 }();
 inline platform::Array<std::string, 2> WedgeMisfitText;
 
+// ---- the passive tips a diagram is bounded by ----
+// A wall's passive resistance is bounded by the wedges of the tips it reaches: every tip
+// down to the first one at or below this elevation (the lower end of the interval that
+// holds the wall's tip). A deeper tip's weaker wedge does not take resistance from a wall
+// that never reaches it. -infinity bounds every tip; +infinity none.
+inline double PassiveReachElev = -std::numeric_limits<double>::infinity();
+// While a design's seepage follows its tip, its passive reach follows it down too: each
+// seepage pass bounds the pressures by the tips down to the tip it follows.
+inline bool PassiveReachFollowsSeepage = false;
+// Per side, from its last wedge pressures: the first tip beyond the reach whose wedge
+// would have taken resistance out of the diagram; -infinity where none would. A wall
+// whose tip needs that tip or one below it needs the pressures again, bounded deeper.
+inline platform::Array<double, 2> PassiveBoundLeftOutElev = [] {
+  platform::Array<double, 2> none;
+  none.fill(-std::numeric_limits<double>::infinity());
+  return none;
+}();
+

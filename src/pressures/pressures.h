@@ -144,6 +144,35 @@ void ComputeWedgePressures(int Side, int Method);
 // sides (WedgeComputedToElev of the side that stopped higher); -infinity when every wedge
 // fits down to the last regular point.
 double WedgePressuresComputedTo();
+
+// While one lives, a wedge side whose searches would read the same grid, seepage and
+// factors as its last ones takes their forces again instead of searching: a design's
+// passes that only bound the passive diagram by other tips. ForgetWedgeForces drops them
+// (a new solution).
+class WedgeForceReuse {
+ public:
+  WedgeForceReuse();
+  ~WedgeForceReuse();
+  WedgeForceReuse(const WedgeForceReuse&) = delete;
+  WedgeForceReuse& operator=(const WedgeForceReuse&) = delete;
+};
+void ForgetWedgeForces();
+
+// The passive tips a wall reaches (PassiveReachElev). A solution starts with
+// SetPassiveReach: an analysis's trials bound the tips down to the given bottom; a
+// design's first pass (ComputeInitialPressures) those down to its zero point.
+void SetPassiveReach();
+// Whether a wall whose tip lies at `tip` reaches a passive tip whose bound the last
+// wedge pressures left out (PassiveBoundLeftOutElev): its pressures must be bounded
+// deeper.
+bool PassiveBoundNeeded(double tip);
+// Whether the last wedge pressures left out any tip whose bound would take resistance.
+bool PassiveBoundLeftOut();
+// Whether the last wedge pressures were bounded by a tip below the one the wall reaches.
+bool PassiveBoundBeyond(double tip);
+// The most pressure passes a design makes to find the tips its wall reaches; the last
+// bounds every tip.
+inline constexpr int kMaxPassiveReachPasses = 6;
 // Whether a solution that reaches down to the elevation needs pressures the wedge method
 // did not compute: a design tip there, or a search that got down there, uses the
 // diagram below the last computed point (and the results report prints the grid point

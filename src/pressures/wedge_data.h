@@ -89,5 +89,7 @@ inline platform::Array<double, 301, 2> WedgeMidpointForce;
 // less is a failed passive wedge. Kept for the checks of the diagrams against them.
 struct WedgeTipForces {
   double elev, activeAbove, activeBelow, passiveAbove, passiveBelow;
+  // Whether the passive diagram is bounded by this tip (PassiveReachElev).
+  bool passiveBounded = true;
 };
 inline platform::Array<std::vector<WedgeTipForces>, 2> WedgeCarriedTips;

@@ -403,7 +403,12 @@ void CarryActiveForces(int Side, const std::vector<Node>& nodes, const std::vect
 // less is a failed passive wedge, as the sweep takes a trial's (no passive trial, or a
 // fixed surface past the pole of its equilibrium, where the force leaps from very large to
 // negative): it bounds nothing.
-void CarryPassiveForces(int Side, const std::vector<Node>& nodes, const std::vector<double>& sv, double unit) {
+//
+// A wall's resistance is its own tip's: only the tips it reaches (`reached`) bound the
+// diagram. A tip beyond them takes nothing out; the first whose wedge would have is
+// noted (PassiveBoundLeftOutElev), since a wall that reaches it needs its bound.
+void CarryPassiveForces(int Side, const std::vector<Node>& nodes, const std::vector<double>& sv, double unit,
+                        const std::vector<char>& reached) {
   auto floorAt = [&](int p) { return sv[static_cast<std::size_t>(p)]; };
   // The part of an interval's force above the floor.
   auto spareIn = [&](int i, int j) {
@@ -450,7 +455,9 @@ void CarryPassiveForces(int Side, const std::vector<Node>& nodes, const std::vec
     } else if (force - want > Slack(want, unit)) {
       excess = force - want;
     }
-    if (bounds && excess > 0) {
+    if (bounds && excess > 0 && reached[j] == 0) {
+      if (PassiveBoundLeftOutElev(Side) == -std::numeric_limits<double>::infinity()) PassiveBoundLeftOutElev(Side) = nd.z;
+    } else if (bounds && excess > 0) {
       for (std::size_t i = j; i >= 1 && excess > 0; --i) {
         const int top = nodes[i - 1].last, bottom = nodes[i].first;
         const double spare = spareIn(top, bottom);
@@ -495,15 +502,93 @@ bool CrackBottomsOnGrid(int Method) {
   return true;
 }
 
+// The forces of a side's last wedge searches and what they depended on, so that a
+// design's pass that only bounds its passive diagram by other tips need not search the
+// same wedges again. Reused only while a WedgeForceReuse lives.
+struct KeptForces {
+  int side = 0, method = 0;
+  std::string pressureMethod;
+  std::vector<double> grid, factors;
+  double gradient = 0, seepageBottom = 0;
+  // What the searches left.
+  CohesionlessForces bound;
+  ForceExtras extras;
+  std::vector<double> active, passive, mid1, mid2;
+  std::vector<std::string> markA, markP;
+  int noSolution = 0;
+  double computedTo = 0;
+  std::string misfit;
+};
+
+int forceReuse = 0;
+platform::Array<KeptForces, 2> keptForces;
+
+// Everything the wedge searches of a side read that a design's passes can change: the
+// grid, the seepage of the method and the factors of safety in use.
+bool SameInputs(const KeptForces& k, int Side, int Method) {
+  if (k.side != Side || k.method != Method || k.pressureMethod != PressureMethod(Side)) return false;
+  if (k.gradient != SeepageGradient(Method) || k.seepageBottom != SeepageBottomElev(Method)) return false;
+  if (static_cast<int>(k.grid.size()) != NumGridPoints) return false;
+  for (int p = 1; p <= NumGridPoints; ++p) {
+    if (k.grid[static_cast<std::size_t>(p - 1)] != GridElev(p)) return false;
+  }
+  std::size_t i = 0;
+  for (int L = 1; L <= NumSoilLayers(Side); ++L) {
+    if (k.factors[i++] != FSActiveUsed(Side, L, Method) || k.factors[i++] != FSPassiveUsed(Side, L, Method)) return false;
+  }
+  return true;
+}
+
+void KeepForces(int Side, int Method, const CohesionlessForces& bound, const ForceExtras& extras) {
+  KeptForces& k = keptForces(Side);
+  const int N = NumGridPoints;
+  k.side = Side, k.method = Method, k.pressureMethod = PressureMethod(Side);
+  k.gradient = SeepageGradient(Method), k.seepageBottom = SeepageBottomElev(Method);
+  k.grid.clear(), k.factors.clear(), k.active.clear(), k.passive.clear(), k.mid1.clear(), k.mid2.clear();
+  k.markA.clear(), k.markP.clear();
+  for (int L = 1; L <= NumSoilLayers(Side); ++L) {
+    k.factors.push_back(FSActiveUsed(Side, L, Method));
+    k.factors.push_back(FSPassiveUsed(Side, L, Method));
+  }
+  for (int p = 1; p <= N; ++p) {
+    k.grid.push_back(GridElev(p));
+    k.active.push_back(WedgeActiveForce(p, Side)), k.passive.push_back(WedgePassiveForce(p, Side));
+    k.mid1.push_back(WedgeMidpointForce(p, 1)), k.mid2.push_back(WedgeMidpointForce(p, 2));
+    k.markA.push_back(WedgeMarkActive(Side, p)), k.markP.push_back(WedgeMarkPassive(Side, p));
+  }
+  k.bound = bound, k.extras = extras;
+  k.noSolution = WedgeNoSolution(Method, Side);
+  k.computedTo = WedgeComputedToElev(Side), k.misfit = WedgeMisfitText(Side);
+}
+
+bool ReuseForces(int Side, int Method, CohesionlessForces& bound, ForceExtras& extras) {
+  const KeptForces& k = keptForces(Side);
+  if (forceReuse == 0 || !SameInputs(k, Side, Method)) return false;
+  for (int p = 1; p <= NumGridPoints; ++p) {
+    const auto i = static_cast<std::size_t>(p - 1);
+    WedgeActiveForce(p, Side) = k.active[i], WedgePassiveForce(p, Side) = k.passive[i];
+    WedgeMidpointForce(p, 1) = k.mid1[i], WedgeMidpointForce(p, 2) = k.mid2[i];
+    WedgeMarkActive(Side, p) = k.markA[i], WedgeMarkPassive(Side, p) = k.markP[i];
+  }
+  bound = k.bound, extras = k.extras;
+  WedgeNoSolution(Method, Side) = k.noSolution;
+  WedgeComputedToElev(Side) = k.computedTo, WedgeMisfitText(Side) = k.misfit;
+  return true;
+}
+
 void SidePressures(int Side, int Method) {
   if (!CrackBottomsOnGrid(Method)) return;
   const double crackBottom = ActiveCrack(Side, Method).WallBottom();
   // The kink of the active means lies at the crack's bottom where that is a grid point.
   const int N0 = NumGridPoints;
   for (int p = 1; p <= N0; ++p) WedgeActiveForce(p, Side) = WedgePassiveForce(p, Side) = 0;
-  const CohesionlessForces bound = ForcesWithoutCohesion(Side, Method);
+  CohesionlessForces bound;
   ForceExtras extras;
-  SideForces(Side, Method, &extras);
+  if (!ReuseForces(Side, Method, bound, extras)) {
+    bound = ForcesWithoutCohesion(Side, Method);
+    SideForces(Side, Method, &extras);
+    KeepForces(Side, Method, bound, extras);
+  }
   if (extras.onBoundary.empty()) extras.Reset(N0);
 
   const int N = NumGridPoints;
@@ -545,10 +630,20 @@ void SidePressures(int Side, int Method) {
     nd.zLast = GridElev(q);
     nd.checked = p != p0 && q <= lastRegular && nd.z >= computedTo;
     nodes.push_back(nd);
-    if (nd.checked) WedgeCarriedTips(Side).push_back({nd.z, nd.faUp, nd.faDown, nd.fpUp, nd.fpDown});
     p = q + 1;
   }
   const std::size_t n = nodes.size();
+  // The tips down to the first at or below the reach (every wall reaches the first tip
+  // below the ground); none beyond it.
+  std::vector<char> reached(n, 0);
+  for (std::size_t j = 0, beyond = 0; j < n; ++j) {
+    reached[j] = beyond == 0 ? 1 : 0;
+    if (nodes[j].checked && nodes[j].z <= PassiveReachElev + kSameElevation) beyond = 1;
+  }
+  for (std::size_t j = 0; j < n; ++j) {
+    const Node& nd = nodes[j];
+    if (nd.checked) WedgeCarriedTips(Side).push_back({nd.z, nd.faUp, nd.faDown, nd.fpUp, nd.fpDown, reached[j] != 0});
+  }
   if (n < 2) return;
 
   // Mean pressure of each interval, placed at its middle.
@@ -600,7 +695,7 @@ void SidePressures(int Side, int Method) {
   CarryActiveForces(Side, nodes, twin, unit);
   const std::vector<double> sv = EffectiveVerticalStress(Side, Method, p0);
   PassiveFloor(Side, p0, sv);
-  CarryPassiveForces(Side, nodes, sv, unit);
+  CarryPassiveForces(Side, nodes, sv, unit, reached);
 }
 
 }  // namespace
@@ -619,6 +714,13 @@ void ClearMisfit(int side) {
 
 }  // namespace wedge
 
+WedgeForceReuse::WedgeForceReuse() { ++forceReuse; }
+WedgeForceReuse::~WedgeForceReuse() { --forceReuse; }
+
+void ForgetWedgeForces() {
+  for (int side = 1; side <= 2; ++side) keptForces(side) = KeptForces{};
+}
+
 double WedgePressuresComputedTo() { return std::max(WedgeComputedToElev(1), WedgeComputedToElev(2)); }
 
 bool StopsAtUncomputedWedge(double elev) {
@@ -634,6 +736,7 @@ void ComputeWedgePressures(int Side, int Method) {
   WedgeNoSolution(Method, Side) = 0;
   wedge::ClearMisfit(Side);
   WedgeCarriedTips(Side).clear();
+  PassiveBoundLeftOutElev(Side) = -std::numeric_limits<double>::infinity();
   // Wedges weighed with soil that has no weight (seepage in front, or soil lighter than
   // water) would carry a negative weight and still give pressures; a Coulomb side stops
   // there, and so does a wedge side, before any wedge is tried.

@@ -1,6 +1,9 @@
 // The design-mode driver: rotation check, the design routine of the wall type, the beam
 // solution and result profiles per method, and the results file of each anchored method.
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <vector>
 
 #include "model/problem_data.h"
 #include "platform/services.h"
@@ -66,13 +69,109 @@ bool RefuseTipBelowTheGrid(int m) {
   return true;
 }
 
+namespace {
+
+// The pressures again with the tips now reached, on the seepage the last design pass
+// left; the rotation check converts the moment above the zero point as the design needs.
+bool RepeatPressurePass(int m) {
+  const bool seepage = WaterDataType == "E" && SeepageOption == "A";
+  RunWallPressurePass(seepage ? m : 1, seepage, true);
+  if (AbortRun != 0) return false;
+  if (!seepage) {
+    for (int s = 1; s <= 2; ++s) WedgeNoSolution(2, s) = WedgeNoSolution(3, s) = WedgeNoSolution(1, s);
+  }
+  CheckWallRotation();
+  return AbortRun == 0;
+}
+
+// The seepage a design's passes follow: a pass that starts again starts from it.
+struct SeepageState {
+  double gradient[2], bottom[2], tip[2];
+  static SeepageState Now() {
+    SeepageState s{};
+    for (int m = 1; m <= 2; ++m) {
+      s.gradient[m - 1] = SeepageGradient(m), s.bottom[m - 1] = SeepageBottomElev(m), s.tip[m - 1] = SeepageTipElev(m);
+    }
+    return s;
+  }
+  void Restore() const {
+    for (int m = 1; m <= 2; ++m) {
+      SeepageGradient(m) = gradient[m - 1], SeepageBottomElev(m) = bottom[m - 1], SeepageTipElev(m) = tip[m - 1];
+    }
+  }
+};
+
+// Designs method m with the passive tips its wall reaches: each pass designs on the
+// pressures bounded by the tips down to the last tip found, and where the tip now found
+// reaches a tip whose wedge was left out, bounds down to it and designs again. It ends
+// on the shallowest tip whose own tips give it back. Pressures bounded by tips the wall
+// does not reach (another method's deeper tip) start again from the soil pressure
+// section's. False after a failure.
+//
+// Where a pass with tips left out cannot design (a shorter wall's own seepage can leave
+// the soil in front without weight), the wall is designed with every tip bounding its
+// pressures, from the seepage the passes started with: longer than it might need, but
+// no wall that designs with every tip is refused for the tips it does not reach.
+bool DesignReachingOwnTips(int m, double sectionReach, const std::function<bool()>& design) {
+  const WedgeForceReuse reuse;
+  const SeepageState seepage = SeepageState::Now();
+  // Seepage passes design again on new pressures for each tip they find: bounding those
+  // by the tips down to it as they go saves passes of their own, and each method's passes
+  // start from the soil pressure section's tips. The tip they settle on lies within their
+  // 0.1 ft of the last tip they bounded by.
+  const bool followsSeepage = WaterDataType == "E" && SeepageOption == "A";
+  if (followsSeepage) PassiveReachElev = sectionReach;
+  struct Following {
+    explicit Following(bool on) { PassiveReachFollowsSeepage = on; }
+    ~Following() { PassiveReachFollowsSeepage = false; }
+  } following(followsSeepage);
+  constexpr double kEveryTip = -std::numeric_limits<double>::infinity();
+  for (int pass = 1;; ++pass) {
+    const bool tipsLeftOut = PassiveReachElev != kEveryTip && PassiveBoundLeftOut();
+    bool designed = false;
+    {
+      platform::HeldBoxes hold;
+      designed = (pass == 1 || RepeatPressurePass(m)) && design();
+      std::vector<platform::HeldBoxes::Box> boxes = hold.Take();
+      // The seepage passes may have moved the reach and left out tips of their own.
+      if (!designed && (tipsLeftOut || (PassiveReachElev != kEveryTip && PassiveBoundLeftOut()))) {
+        AbortRun = 0;
+        PassiveReachElev = kEveryTip;
+        PassiveReachFollowsSeepage = false;
+        seepage.Restore();
+        pass = kMaxPassiveReachPasses - 1;
+        continue;
+      }
+      hold.Show(boxes);
+    }
+    if (!designed) return false;
+    const double tip = TipElev(m);
+    if (pass == 1 && !followsSeepage && PassiveReachElev != sectionReach && PassiveBoundBeyond(tip)) {
+      PassiveReachElev = sectionReach;
+      continue;
+    }
+    if (pass >= kMaxPassiveReachPasses || !PassiveBoundNeeded(tip)) break;
+    // The last pass bounds every tip: a wall longer than it might need, never shorter.
+    PassiveReachElev = pass + 1 < kMaxPassiveReachPasses ? tip : kEveryTip;
+  }
+  PassiveBoundedOtherwise(m) = PassiveReachElev != sectionReach ? 1 : 0;
+  return true;
+}
+
+}  // namespace
+
 void RunDesign() {
   platform::BusyPointer busy;
+  PassiveBoundedOtherwise(1) = PassiveBoundedOtherwise(2) = 0;
+  const double sectionReach = PassiveReachElev;
   if (WallType == "C") {
     CheckWallRotation();
     if (AbortRun != 0) return;
-    DesignCantileverWall();
-    if (AbortRun != 0 || RefuseTipBelowTheGrid(1)) return;
+    const bool designed = DesignReachingOwnTips(1, sectionReach, [] {
+      DesignCantileverWall();
+      return AbortRun == 0;
+    });
+    if (!designed || RefuseTipBelowTheGrid(1)) return;
     SolveWallBeam(0, TipIndex(1), 2, 1);
     if (AbortRun != 0) return;
     ExtractResultProfiles(1);
@@ -90,8 +189,20 @@ void RunDesign() {
     ShowWallRotationFailure();
     return;
   }
-  DesignFreeEarthWall(AnchorIndex);
-  if (AbortRun != 0 || RefuseTipBelowTheGrid(1)) return;
+  // A pass's grid may hold the anchor at another index.
+  auto anchored = [&](int m) {
+    return [&AnchorIndex, m] {
+      FindAnchorIndex(AnchorIndex);
+      if (AnchorIndex > NumGridPoints) {
+        ShowWallRotationFailure();
+        return false;
+      }
+      if (m == 1) DesignFreeEarthWall(AnchorIndex);
+      else DesignFixedEarthWall(AnchorIndex);
+      return AbortRun == 0;
+    };
+  };
+  if (!DesignReachingOwnTips(1, sectionReach, anchored(1)) || RefuseTipBelowTheGrid(1)) return;
   SolveWallBeam(AnchorIndex, TipIndex(1), 1, 1);
   if (AbortRun != 0) return;
   ExtractResultProfiles(1);
@@ -101,8 +212,7 @@ void RunDesign() {
   WriteResultsFile(1);
   if (AbortRun != 0) return;
 
-  DesignFixedEarthWall(AnchorIndex);
-  if (AbortRun != 0 || RefuseTipBelowTheGrid(2)) return;
+  if (!DesignReachingOwnTips(2, sectionReach, anchored(2)) || RefuseTipBelowTheGrid(2)) return;
   SolveWallBeam(AnchorIndex, TipIndex(2), 2, 2);
   if (AbortRun != 0) return;
   ExtractResultProfiles(2);

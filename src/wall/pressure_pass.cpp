@@ -138,5 +138,6 @@ void SetSeepageForTip(int m, double tip) {
   if (!(g >= 0)) g = 0;
   SeepageGradient(m) = g;
   SeepageTipElev(m) = tip;
+  if (PassiveReachFollowsSeepage && tip < PassiveReachElev) PassiveReachElev = tip;
   if (g > 0) SeepageBottomElev(m) = (SeepageElev + L - dH / g) / 2;
 }

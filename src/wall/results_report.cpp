@@ -229,6 +229,10 @@ void CompleteResults(Report& r, int m) {
   r.blank();
   r.indented(5, "III.--WATER AND SOIL PRESSURES");
   r.blank();
+  if (design && PassiveBoundedOtherwise(m) != 0) {
+    r.indented(5, "PASSIVE PRESSURES DIFFER FROM THE SOIL PRESSURE SECTION: THIS TIP'S WEDGES.");
+    r.blank();
+  }
   r.indented(29, "<-------------SOIL PRESSURES-------------->");
   r.put(Line().spc(18).text("WATER").spc(6).text("<----LEFTSIDE----->").spc(6).text("<---RIGHTSIDE---->"));
   r.put(Line().spc(3).text("ELEVATION").spc(4).text("PRESSURE").spc(5).text("PASSIVE").spc(6).text("ACTIVE").spc(6).text("ACTIVE").spc(5).text("PASSIVE"));

@@ -19,6 +19,10 @@ inline platform::Array<double, 2> TipElev;       // ft
 inline platform::Array<int, 2> TipIndex;
 inline platform::Array<double, 2> ToePressure;   // psf, net pressure at the tip
 inline platform::Array<double, 2> AnchorForce;   // lb per ft, positive when the anchor holds the wall back
+// 1 where the design's passive pressures are bounded by other tips than those of the
+// soil pressure section (its wall reaches tips below the zero point whose wedges take
+// resistance), else 0.
+inline platform::Array<int, 2> PassiveBoundedOtherwise;
 
 // ---- result profiles: one method at a time (the last solved or read back) ----
 inline platform::Array<double, 301> ResultElev;         // ft; a jump point appears twice

@@ -528,6 +528,12 @@ const char* kAnchoredRisingLayersWedgesFitPastABand =
     "SOIL BOTH STRENGTHS 3\n109 105 25 0 12 0 6.90 0.10\n137 125 27 120 7 0 1.60 0.25\n109 98 38 0 2 0\n"
     "VERTICAL UNIFORM 129 0\n"
     "FINISHED\n";
+// Sands and clays with a sloping back and the front clay under a thin sand. While every
+// tip of the grid bounded the front's passive diagram, the clay's weak wedges below the
+// bottom held the sweep's tips nearly flat from 0.43 to 0.51 (2.09 to 2.05) and made them
+// leap to 3.7 below 0.42, so the run ended with "INCONSISTENT RESULTS". Bounded by the
+// tips the wall reaches, the tips move steadily (4.19 at 0.41, 2.65 at 0.50, 2.38 at
+// 0.52), and the factor is about 0.51.
 const char* kNearlyFlatTipsThenALeap =
     "'CANTILEVER, TIPS NEARLY FLAT THEN A LEAP\n"
     "CONTROL CANTILEVER ANALYSIS\n"
@@ -600,6 +606,7 @@ TEST_F(AnalysisFactorTest, TrialsThatFailAtTheirFactorSteerTheSearch) {
       {"cantilever, trials in the first foot, layers", kLayersClayInFrontLineLoads, "F", 1.0},
       {"cantilever, trials in the first foot, layers", kLayersClayInFrontLineLoads, "S", 1.0},
       {"cantilever, a trial that does not settle", kClayUnderSandsHeavyLineLoad, "S", -7.85},
+      {"cantilever, tips moving steadily where deeper tips once held them flat", kNearlyFlatTipsThenALeap, "S", 2.50},
       {"anchored, trials outside the bracket's tips", kAnchoredSlopingLayers, "F", -8.2},
       {"cantilever, the bottom below where the wedges fit at the first trials", kBottomBelowTheWedgesAtFirst, "F",
        -9.5},

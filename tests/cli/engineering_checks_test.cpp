@@ -151,6 +151,9 @@ struct Problem {
   // problems of one soil per side whose pressures are not those of plane ground (cohesion,
   // adhesion, broken ground, surface loads).
   bool wedgeGrid = false;
+  // A wedge side's passive diagram is bounded by the tips of its grid down to the first one
+  // at or below this elevation, the tips a wall ending there reaches; -infinity: every tip.
+  double passiveReach = -std::numeric_limits<double>::infinity();
   WedgeDiagramCache wedgeDiagrams;
   bool hasWater() const { return right.water != kNoWater || left.water != kNoWater; }
   double dredge() const { return std::min(right.surface, left.surface); }
@@ -2464,11 +2467,38 @@ void ExpectPressureTable(const SolveRun& run, const Problem& p, int n) {
   }
 }
 
-void ExpectDesign(const SolveRun& run, const Problem& p) {
+// A design whose passive diagram is bounded by the tips its own wall reaches: from none,
+// each design bounds the diagram down to its tip and designs again, until the tip lies
+// in the same interval of the grid as the one before (so the tips it reaches are those
+// that bounded it). The problem comes back with the reach of that design.
+template <class Result>
+Result DesignReachingOwnTips(Problem& p, const std::function<Result(const Problem&)>& design) {
+  const std::vector<double> grid = GridElevations(p);
+  auto reachedTip = [&](double tip) {
+    for (const double e : grid)
+      if (e <= tip + 1e-4) return e;
+    return -std::numeric_limits<double>::infinity();
+  };
+  p.passiveReach = std::numeric_limits<double>::infinity();
+  Result r = design(p);
+  for (int pass = 0; pass < 8 && !std::isnan(r.tip); ++pass) {
+    const bool same = std::isfinite(p.passiveReach) && reachedTip(r.tip) == reachedTip(p.passiveReach);
+    if (same) break;
+    p.passiveReach = r.tip;
+    r = design(p);
+  }
+  return r;
+}
+
+void ExpectDesign(const SolveRun& run, const Problem& given) {
+  Problem p = given, fixed = given;
   if (p.anchored) {
-    ExpectAnchored(run, DesignFreeEarth(p), DesignFixedEarth(p));
+    const AnchoredResult free =
+        DesignReachingOwnTips<AnchoredResult>(p, [](const Problem& q) { return DesignFreeEarth(q); });
+    ExpectAnchored(run, free,
+                   DesignReachingOwnTips<AnchoredResult>(fixed, [](const Problem& q) { return DesignFixedEarth(q); }));
   } else {
-    ExpectCantilever(run, DesignCantilever(p));
+    ExpectCantilever(run, DesignReachingOwnTips<CantileverResult>(p, [](const Problem& q) { return DesignCantilever(q); }));
   }
   {
     SCOPED_TRACE("pressures of the first method");
@@ -3437,6 +3467,9 @@ void CarryWedgeForces(const Problem& p, const Side& s, const WedgeForceSet& f, W
     const double pos = std::max(a, b);
     return pos * pos / (std::abs(a) + std::abs(b)) * h / 2;
   };
+  // The last tip the wall reaches.
+  std::size_t reached = 0;
+  while (reached + 1 < n && s.surface - d.depth[reached] > p.passiveReach + 1e-4) ++reached;
   double above = 0;
   for (std::size_t k = 1; k + 1 < n; ++k) {
     const double h = d.depth[k] - d.depth[k - 1];
@@ -3461,7 +3494,7 @@ void CarryWedgeForces(const Problem& p, const Side& s, const WedgeForceSet& f, W
     double want = f.passive[k] > 0 ? f.passive[k] : f.passiveBelow[k];
     if (f.passiveBelow[k] > 0) want = std::min(want, f.passiveBelow[k]);
     double excess = above + part[k - 1] - want;
-    if (want > floorAbove && excess > slack(want)) {
+    if (k <= reached && want > floorAbove && excess > slack(want)) {
       for (std::size_t i = k; i-- > 0 && excess > 0;) {
         const double left = spare[i] * (1 - d.passiveShare[i]);
         if (!(left > 0)) continue;
@@ -3484,7 +3517,8 @@ void CarryWedgeForces(const Problem& p, const Side& s, const WedgeForceSet& f, W
 // vertical effective stress.
 const WedgeDiagram& WedgeDiagramOf(const Problem& p, const Side& s) {
   auto& cache = *p.wedgeDiagrams.diagrams;
-  const std::string key = (&s == &p.right ? "R" : "L") + Num(p.fsA) + " " + Num(p.fsP) + " " + Num(p.gradient);
+  const std::string key = (&s == &p.right ? "R" : "L") + Num(p.fsA) + " " + Num(p.fsP) + " " + Num(p.gradient) + " " +
+                          Num(p.passiveReach);
   if (const auto it = cache.find(key); it != cache.end()) return it->second;
   WedgeDiagram d;
   for (const double e : GridElevations(p))
@@ -4700,6 +4734,164 @@ TEST_F(EngineeringChecks, AFrontLayerWithoutFrictionNeverMakesTheStrongerWallLon
       ASSERT_TRUE(stronger.has_value()) << said;
       EXPECT_GE(*stronger, *weaker - 0.1) << said;
     }
+  }
+}
+
+namespace {
+
+// The passive resistance the left side's printed pressures give the wall of the n-th
+// complete results section from the side's ground down to `tip`.
+double PrintedLeftPassiveAbove(const std::string& report, int n, double surface, double tip) {
+  // The sweep's marks ("*" where no trial passed an extreme) stand beside the values.
+  std::vector<PressureRow> rows;
+  for (auto [mark, line] : TableLines(report, "III.--WATER AND SOIL PRESSURES", n, "(FT)", 10)) {
+    std::replace(line.begin(), line.end(), '*', ' ');
+    PressureRow r;
+    std::istringstream values(line);
+    if (!(values >> r.elev >> r.water >> r.leftPassive)) break;
+    rows.push_back(r);
+  }
+  double f = 0;
+  for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+    const PressureRow &a = rows[i], &b = rows[i + 1];
+    const double top = std::min(a.elev, surface), bottom = std::max(b.elev, tip);
+    if (!(top > bottom)) continue;
+    auto at = [&](double z) { return a.leftPassive + (b.leftPassive - a.leftPassive) * (a.elev - z) / (a.elev - b.elev); };
+    f += (at(top) + at(bottom)) / 2 * (top - bottom);
+  }
+  return f;
+}
+
+// The left side's passive pressure rows of a table: the elevation, the side of a jump it
+// belongs to, and the value (the sweep's "*" marks beside the values taken out).
+struct PassiveRow {
+  double elev;
+  char mark;
+  double value;
+};
+std::vector<PassiveRow> LeftPassiveRows(const std::string& report, const std::string& section, std::size_t markColumn) {
+  std::vector<PassiveRow> rows;
+  for (auto [mark, line] : TableLines(report, section, 1, "(FT)", markColumn)) {
+    std::replace(line.begin(), line.end(), '*', ' ');
+    PassiveRow r{0, mark, 0};
+    double water = 0;
+    std::istringstream values(line);
+    if (!(values >> r.elev >> water >> r.value)) break;
+    rows.push_back(r);
+  }
+  return rows;
+}
+
+// Whether the left passive pressures the results print above the tip differ from those
+// of the soil pressure section at the elevations both print (to 0.1 ft, by more than
+// their rounding).
+bool LeftPassiveDiffersFromSection(const std::string& report, double tip) {
+  const std::vector<PassiveRow> section = LeftPassiveRows(report, "SOIL PRESSURES FOR", 7);
+  for (const PassiveRow& r : LeftPassiveRows(report, "III.--WATER AND SOIL PRESSURES", 10)) {
+    if (!(r.elev > tip + 0.005)) break;
+    for (const PassiveRow& q : section)
+      if (std::abs(q.elev - r.elev) < 1e-9 && q.mark == r.mark && std::abs(q.value - r.value) > 1) return true;
+  }
+  return false;
+}
+
+// The passive force of the left side's wedge from a tip at `tip`, worked out here: the
+// fixed surface's line bent at the layer bottoms, or the least over the sweep's trial
+// lines; the wedges sliced where their lines cross a layer bottom.
+double OwnPassiveWedge(const Problem& p, double tip) {
+  const Side& s = p.left;
+  const double depth = s.surface - tip;
+  if (p.wedge == Wedge::Sweep) return WedgeForces(p, s, {0.0, depth}).passive[1];
+  bool failed = false;
+  const auto g = GroundLine(s);
+  return SlicedWedge(p, s, g, FixedPieces(s, g, depth, p.fsP, false), depth, p.fsP, false, &failed, true)->force;
+}
+
+}  // namespace
+
+// A stiff front layer that ends under ground falling away from the wall, over a sand: the
+// wedges of tips in the sand pass under it and resist far less than the layer above them.
+// A wall's passive resistance is its own tip's: the printed resistance above the design
+// tip is at most the tip's own wedge force (or the effective vertical stress's where that
+// is more), within 2 % + 50 lb, and a soft clay put in 10 ft below the tip, whose wedges
+// resist less still, does not move the tip (such deep wedges once took the front clay's
+// resistance from every wall and designed the first wall to -26.55 ft by the sweep).
+TEST_F(EngineeringChecks, FrontLayerEndingUnderFallingGroundResistsWithTheWallsOwnTip) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<double, double>> ground;
+    std::vector<Layer> front;
+    double methodsWithin = 0;  // the two wedge methods' tips this close; 0: not compared
+    // Behind the wall: 6.11 ft of clay under 495 psf, or 5 ft of sand.
+    bool sandBehind = false;
+  };
+  // Layer: sat, moist, phi, c, bottom, wall friction, Ka, Kp, adhesion, bottom slope.
+  const Case cases[] = {
+      {"a clay (c 514) ending 10.6 ft out, over sand",
+       {{28.96, -14.09}, {100, -14.09}},
+       {{128.6, 123.0, 0, 514, -5.20, 0, 0, 0, 301}, {121.4, 112.9, 35.5, 0, 0}},
+       0.5},
+      {"a stiff clay (c 2103) ending 10.6 ft out, over sand",
+       {{28.96, -14.09}, {100, -14.09}},
+       {{128.6, 123.0, 0, 2103, -5.20, 0, 0, 0, 301}, {121.4, 112.9, 35.5, 0, 0}}},
+      {"a c-phi soil ending 8 ft out, over sand",
+       {{20, -10}, {100, -10}},
+       {{125, 120, 30, 300, -4.0, 10, 0, 0, 100}, {118, 112, 32, 0, 0}}},
+      {"a clay whose bottom falls away more gently than the ground, over sand",
+       {{16, -9}, {100, -9}},
+       {{122, 118, 0, 900, -3.0, 0, 0, 0, 200, -0.2}, {120, 115, 30, 0, 0}}},
+      // The wall reaches below the clay, and the sand's wedges there, passing under it,
+      // bound the clay's resistance above them (the sweep's at -3 ft: a fourth of the
+      // clay's at its bottom).
+      {"a clay (c 800) ending 5 ft out, the wall reaching the sand beneath",
+       {{20, -10}, {100, -10}},
+       {{125, 120, 0, 800, -2.5, 0, 0, 0, 200}, {118, 112, 30, 0, 0}},
+       0,
+       true},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    double tips[2] = {0, 0};
+    for (const Wedge wedge : {Wedge::Fixed, Wedge::Sweep}) {
+      const std::string method = wedge == Wedge::Fixed ? "F" : "S";
+      SCOPED_TRACE(std::string(c.what) + ", wedge " + method);
+      Problem p;
+      p.title = "FRONT LAYER ENDING UNDER FALLING GROUND";
+      p.top = c.sandBehind ? 6 : 7.85;
+      p.right.surface = c.sandBehind ? 5 : 6.11;
+      p.right.layers = {c.sandBehind ? Layer{120, 115, 30, 0, 0} : Layer{116.3, 105.0, 0, 474, 0}};
+      p.right.surcharge = c.sandBehind ? 0 : 495;
+      p.left.surface = 0;
+      p.left.ground = c.ground;
+      p.left.layers = c.front;
+      p.fsA = 1.0;
+      p.fsP = 1.5;
+      p.wedge = wedge;
+      const SolveRun run = Solve("front-ends-" + std::to_string(n++), InputFile(p), "--wedge " + method);
+      const auto tip = CantileverTip(run);
+      ASSERT_TRUE(tip.has_value()) << InputFile(p) << run.output;
+      tips[wedge == Wedge::Fixed ? 0 : 1] = *tip;
+
+      const double printed = PrintedLeftPassiveAbove(run.report, 1, p.left.surface, *tip);
+      const double own = OwnPassiveWedge(p, *tip);
+      const double floor = Integrate([&](double z) { return EffectiveStress(p, p.left, false, z); }, *tip, p.left.surface);
+      const double bound = std::max(own, floor);
+      EXPECT_LE(printed, 1.02 * bound + 50) << "tip " << *tip << ", own wedge " << own << ", floor " << floor;
+      // The tip's own wedge is all it loses: the resistance is not stripped below it.
+      EXPECT_GE(printed, 0.5 * std::min(own, bound)) << "tip " << *tip << ", own wedge " << own;
+      // The report says where the design's pressures are not the soil pressure section's.
+      EXPECT_EQ(run.report.find("PASSIVE PRESSURES DIFFER FROM THE SOIL PRESSURE SECTION") != std::string::npos,
+                LeftPassiveDiffersFromSection(run.report, *tip));
+
+      Problem deeper = p;
+      deeper.left.layers.back().bottom = std::floor(*tip) - 10;
+      deeper.left.layers.push_back({110, 108, 0, 150, 0});
+      const SolveRun soft = Solve("front-ends-" + std::to_string(n++), InputFile(deeper), "--wedge " + method);
+      const auto softTip = CantileverTip(soft);
+      ASSERT_TRUE(softTip.has_value()) << InputFile(deeper) << soft.output;
+      EXPECT_NEAR(*softTip, *tip, 0.01) << InputFile(deeper);
+    }
+    if (c.methodsWithin > 0) EXPECT_NEAR(tips[1], tips[0], c.methodsWithin) << c.what;
   }
 }
 

@@ -82,7 +82,9 @@ inline std::string WedgeForcesNotCarried(int side, double unit = 1) {
     // fixed surface past the pole of its equilibrium): it bounds nothing.
     double passive = t.passiveAbove > 0 ? t.passiveAbove : t.passiveBelow;
     if (t.passiveBelow > 0) passive = std::min(passive, t.passiveBelow);
-    if (!(passive > 0)) continue;
+    // A wall's resistance is bounded by the tips it reaches only: a tip the pressures
+    // were not bounded by (below the design's own) is not checked.
+    if (!(passive > 0) || !t.passiveBounded) continue;
     const double fp = PrintedForceAbove(side, true, t.elev);
     // A wedge that resists less than the effective vertical stress leaves the floor.
     const double floor = FloorForceAbove(side, t.elev);
