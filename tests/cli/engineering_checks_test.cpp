@@ -2904,7 +2904,8 @@ bool Cracks(const Side& s) {
 // buoyant weight below it and the seepage force where the flow runs.
 double CrackDepth(const Problem& p, const Side& s, const std::vector<std::pair<double, double>>& g, double x, double fs) {
   const double top = GroundAt(g, x);
-  std::vector<double> levels;
+  thread_local std::vector<double> levels;
+  levels.clear();
   for (std::size_t i = 0; i + 1 < s.layers.size(); ++i)
     if (BottomAt(s, i, x) < top) levels.push_back(BottomAt(s, i, x));
   const bool right = &s == &p.right;
@@ -2946,7 +2947,19 @@ double CrackDepth(const Problem& p, const Side& s, const std::vector<std::pair<d
 double LargestOverCracks(const Problem& p, const Side& s, const std::vector<std::pair<double, double>>& g, double fs,
                          const std::function<double(double)>& lineY, double xe,
                          const std::function<double(double)>& force) {
-  auto zone = [&](double x) { return lineY(x) - GroundAt(g, x) + CrackDepth(p, s, g, x, fs); };
+  // No crack reaches deeper than where the lightest effective weight brings every
+  // layer's stress to zero: lines deeper below the ground than that are outside the zone.
+  double lightest = 1e300, deepest = 0;
+  for (const Layer& l : s.layers) lightest = std::min({lightest, l.moist, l.sat - p.gammaW * (1 + p.gradient)});
+  for (const Layer& l : s.layers) {
+    const double ka = std::pow(std::tan(kPi / 4 - Developed(l.phi, fs) / 2), 2);
+    deepest = std::max(deepest, 2 * l.c / fs / (std::sqrt(ka) * lightest));
+  }
+  if (!(lightest > 0)) deepest = 1e300;
+  auto zone = [&](double x) {
+    const double below = GroundAt(g, x) - lineY(x);
+    return below > deepest ? deepest - below : CrackDepth(p, s, g, x, fs) - below;
+  };
   double best = std::max(0.0, force(xe)), bestAt = xe;
   // Where the soil at the ground never cracks, the line's exit is the only place.
   if (!(CrackDepth(p, s, g, 0, fs) > 0) && !(CrackDepth(p, s, g, xe, fs) > 0)) {
@@ -2954,7 +2967,7 @@ double LargestOverCracks(const Problem& p, const Side& s, const std::vector<std:
     for (int i = 1; i < 60 && !cracks; ++i) cracks = CrackDepth(p, s, g, xe * i / 60, fs) > 0;
     if (!cracks) return best;
   }
-  constexpr int kSamples = 120;
+  constexpr int kSamples = 48;
   const double step = xe / kSamples;
   for (int i = 1; i < kSamples; ++i) {
     const double x = i * step;
