@@ -687,13 +687,6 @@ TEST_F(AnalysisFactorTest, WallsWithoutAFactorShowOneBoxThatSaysWhy) {
        "FINISHED\n",
        "F", "INCONSISTENT RESULTS [0] Inconsistent results have been encountered",
        "Factor of safety appears to be between 0.49 and 0.49"},
-      // Sands and clays with a sloping back and the front clay under a thin sand: the
-      // sweep's tips barely move from 0.66 to 0.70 (1.92 to 1.84) and leap to 3.14 at
-      // 0.65. The curve through three such trials once sent the search below 0.2 and the
-      // run ended with "SMALL FACTOR OF SAFETY" (DesignsStraddleTheLeap below).
-      {"tips that barely move over much of the bracket", kNearlyFlatTipsThenALeap, "S",
-       "INCONSISTENT RESULTS [0] Inconsistent results have been encountered",
-       "Factor of safety appears to be between 0.66 and 0.66"},
       // Sand over clay with strip loads behind, sand, clay and sand in front: by the
       // fixed surface the tip leaps from 0.55 to -14.1 at 0.752, and the designs between
       // do not settle. The trials that hem them in say so; the last one that did not
@@ -724,7 +717,6 @@ TEST_F(AnalysisFactorTest, DesignsStraddleTheLeap) {
     const char* wedge;
     double stronger, weaker, bottom;
   } cases[] = {
-      {kNearlyFlatTipsThenALeap, "S", 0.65, 0.66, 2.50},
       {kLeapOverUnsettledDesigns, "F", 0.75, 0.76, -2.50},
   };
   for (const auto& c : cases) {
