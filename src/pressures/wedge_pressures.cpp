@@ -111,7 +111,6 @@ bool CutOffActive(int Side, int p0) {
 // point; 0 above it), uniform load included: the passive diagram's floor.
 std::vector<double> EffectiveVerticalStress(int Side, int Method, int p0) {
   const int nl = NumSoilLayers(Side);
-  const double s = 3 - 2 * Side;
   std::vector<double> out(static_cast<std::size_t>(NumGridPoints + 1), 0.0);
   double sv = NumUniformLoads(Side) != 0 ? UniformLoad(Side) : 0;
   out[static_cast<std::size_t>(p0)] = sv;
@@ -120,16 +119,7 @@ std::vector<double> EffectiveVerticalStress(int Side, int Method, int p0) {
     const double z = GridElev(i);
     // Never past the last layer: the seepage bottom may lie below its far bottom.
     while (L < nl && z < LayerBottomElev(Side, L)) ++L;
-    double g = LayerMoistUnitWeight(Side, L);
-    if (WaterDataType == "E" && z < WaterElev(Side)) {
-      double u = WaterUnitWeight;
-      if (!SeepageOption.empty() && (Side == 2 || z < SeepageElev) &&
-          z > SeepageBottomElev(Method)) {
-        u = (1 - s * SeepageGradient(Method)) * WaterUnitWeight;
-      }
-      g = LayerSatUnitWeight(Side, L) - u;
-    }
-    sv = sv + (GridElev(i - 1) - z) * g;
+    sv = sv + (GridElev(i - 1) - z) * EffectiveUnitWeight(Side, Method, L, z);
     out[static_cast<std::size_t>(i)] = sv;
   }
   return out;
