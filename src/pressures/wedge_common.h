@@ -147,6 +147,8 @@ class ActiveCrack {
  private:
   struct Layer {
     double ka = 1, cohesionTerm = 0;  // 2 c sqrt(Ka)
+    // Effective unit weights: above the water, below it, and where the seepage acts.
+    double moist = 0, submerged = 0, seeping = 0;
   };
   int LayerAt(double x, double y) const;
   int side_, method_, nl_;

@@ -67,7 +67,9 @@ ActiveCrack::ActiveCrack(int side, int method) : side_(side), method_(method), n
   for (int L = 1; L <= nl_; ++L) {
     const Developed d = DevelopedStrength(side, L, FSActiveUsed(side, L, method));
     const double ka = std::pow(std::tan(kPiOver4 - d.phi / 2), 2);
-    layers_[static_cast<std::size_t>(L)] = {ka, 2 * d.cohesion * std::sqrt(ka)};
+    const double sat = LayerSatUnitWeight(side, L), gw = WaterUnitWeight;
+    layers_[static_cast<std::size_t>(L)] = {ka, 2 * d.cohesion * std::sqrt(ka), LayerMoistUnitWeight(side, L), sat - gw,
+                                            sat - (1 - (3 - 2 * side) * SeepageGradient(method)) * gw};
     if (L < nl_) LayerRun(side, L, runs_[static_cast<std::size_t>(L)].first, runs_[static_cast<std::size_t>(L)].second);
   }
   const WedgeFigure& g = WedgeSurface(side);
@@ -191,7 +193,10 @@ double ActiveCrack::Depth(double x) const {
     const Layer& s = layers_[static_cast<std::size_t>(L)];
     const double stress = sv * s.ka - s.cohesionTerm;
     if (!(stress < 0)) return top - y;
-    const double g = EffectiveUnitWeight(side_, method_, L, probe);
+    double g = s.moist;
+    if (water_ && probe < WaterElev(side_)) {
+      g = seepage_ && (side_ == 2 || probe < SeepageElev) && probe > SeepageBottomElev(method_) ? s.seeping : s.submerged;
+    }
     // Soil without weight never closes the crack; it stands to the bottom of the figures.
     if (!(g * s.ka > 0)) {
       if (!std::isfinite(next)) return kFarDistance;
@@ -251,7 +256,9 @@ double ActiveCrack::Largest(const std::function<double(double)>& lineY, double x
       // few steps, bisection where it bends.
       double a = xs[i - 1], b = xs[i], ga = g[i - 1], gb = g[i];
       int side = 0;
-      for (int it = 0; it < 60 && b - a > kSamePoint * (1 + b); ++it) {
+      // (A ten-thousandth of a foot: the force at the zone's edge is near its largest,
+      // where it changes little along the line.)
+      for (int it = 0; it < 60 && b - a > 1e-4 * (1 + b); ++it) {
         double c = (a * gb - b * ga) / (gb - ga);
         if (!(c > a && c < b) || it % 8 == 7) c = (a + b) / 2;
         const double gc = zone(c);
