@@ -9,6 +9,7 @@
 #include "model/problem_data.h"
 #include "platform/services.h"
 #include "platform/text.h"
+#include "pressures/factor_verdict.h"
 #include "pressures/finite_values.h"
 #include "pressures/pressure_data.h"
 #include "pressures/pressures.h"
@@ -326,15 +327,6 @@ void RefuseUnbalancedProfile(int m, const ProfileBalance& b) {
   const std::string where = k + 1 == TipIndex(m)
                                 ? "JUST ABOVE THE WALL BOTTOM AT ELEVATION " + z(ResultElev(k + 1)) + " (FT)"
                                 : "BETWEEN ELEVATIONS " + z(ResultElev(k)) + " AND " + z(ResultElev(k + 1)) + " (FT)";
-  std::string text = "THE RESULTS FOUND FOR THE" + NewLine + wall + NewLine + "DO NOT BALANCE " + where + ":" + NewLine;
-  if (b.shear)
-    text += "THE SHEAR CHANGES BY " + e(change) + " (LB)," + NewLine + "THE NET PRESSURE DIAGRAM HAS AN AREA OF " +
-            e(area) + " (LB).";
-  else
-    text += "THE MOMENT CHANGES BY " + e(change) + " (LB-FT)," + NewLine + "THE SHEAR DIAGRAM HAS AN AREA OF " +
-            e(area) + " (LB-FT).";
-  text += NewLine + NewLine;
-
   double largestM = 0;
   for (int p = 1; p <= TipIndex(m); ++p) largestM = std::max(largestM, std::fabs(ResultMoment(p)));
   // The moment of the smallest unit weight's pressure over the height of the wall: what
@@ -346,16 +338,31 @@ void RefuseUnbalancedProfile(int m, const ProfileBalance& b) {
         if (g > 0) gammaMin = std::min(gammaMin, g);
   const double H = std::max(0.0, WallTopElev - TipElev(m));
   const double soilMoment = gammaMin < HUGE_VAL ? gammaMin * H * H * H / 6 : 0;
+  if (InputValueSpread(m) < kOutOfScale && largestM < 1e-3 * soilMoment) {
+    // A wall whose moments are a thousandth of what its soil could put on it: the retained
+    // soil nearly holds itself (cracked clay standing by itself, say), as in the rotation
+    // check's "driving force of retained soil ... is zero". That is what the engineer is
+    // told, not that results failed to balance; at a higher factor there is more load.
+    NoteFactorVerdict(FactorVerdict::NoWallNeeded);
+    AbortRun = 1;
+    platform::MsgBox("THE LARGEST MOMENT FOUND FOR THE" + NewLine + wall + NewLine + "IS ONLY " + e(largestM) +
+                     " (LB-FT):" + NewLine + "THE RETAINED SOIL NEARLY HOLDS ITSELF AND" + NewLine +
+                     "NEEDS NO WALL THAT THESE METHODS CAN DESIGN." + NewLine + NewLine + "     UNABLE TO CONTINUE.");
+    return;
+  }
+  std::string text = "THE RESULTS FOUND FOR THE" + NewLine + wall + NewLine + "DO NOT BALANCE " + where + ":" + NewLine;
+  if (b.shear)
+    text += "THE SHEAR CHANGES BY " + e(change) + " (LB)," + NewLine + "THE NET PRESSURE DIAGRAM HAS AN AREA OF " +
+            e(area) + " (LB).";
+  else
+    text += "THE MOMENT CHANGES BY " + e(change) + " (LB-FT)," + NewLine + "THE SHEAR DIAGRAM HAS AN AREA OF " +
+            e(area) + " (LB-FT).";
+  text += NewLine + NewLine;
+
   if (InputValueSpread(m) >= kOutOfScale) {
     text += "PRESSURES OF VERY DIFFERENT SIZES (A UNIT WEIGHT," + NewLine +
             "A STRENGTH OR A LOAD FAR OUT OF SCALE) LEAVE NO WALL" + NewLine +
             "THAT THESE METHODS CAN FIND.  CHECK THE INPUT DATA.";
-  } else if (largestM < 1e-3 * soilMoment) {
-    // A wall whose moments are a thousandth of what its soil could put on it: the
-    // retained soil nearly holds itself, as in the rotation check's "driving force of
-    // retained soil ... is zero".
-    text += "THE LARGEST MOMENT IS ONLY " + e(largestM) + " (LB-FT):" + NewLine +
-            "THE RETAINED SOIL NEARLY HOLDS ITSELF AND" + NewLine + "NEEDS NO WALL THAT THESE METHODS CAN DESIGN.";
   } else {
     double largestV = 0;
     for (int p = 1; p <= TipIndex(m); ++p) largestV = std::max(largestV, std::fabs(ResultShear(p)));

@@ -400,6 +400,57 @@ TEST_F(SoundWallBalance, AFixedEarthResidualNegativeOnlyNearTheZeroPointIsSteppe
   }
 }
 
+// A wall whose moments are a thousandth of what its soil could put on it is told that the
+// retained soil nearly holds itself and needs no wall, not that its results do not
+// balance; an analysis trial there says the factor is higher. The second wall is a
+// generated one whose clay stands cracked nearly to the dredge line: the design closes a
+// hundredth of a foot below it with moments of 1E-5 lb-ft.
+TEST_F(SoundWallBalance, AWallWhoseSoilNearlyHoldsItselfIsToldItNeedsNoWall) {
+  ResetInputData();
+  WallType = "C";
+  RunMode = "D";
+  WallTopElev = 10;
+  for (int side = 1; side <= 2; ++side) {
+    SoilDataType(side) = "S";
+    NumSoilLayers(side) = 1;
+    LayerSatUnitWeight(side, 1) = LayerMoistUnitWeight(side, 1) = 100;
+    PressureMethod(side) = "C";
+  }
+  TipElev(1) = 0;
+  TipIndex(1) = 3;
+  const double elev[] = {10, 5, 0}, moment[] = {0, 1, 0};
+  for (int k = 1; k <= 3; ++k) {
+    ResultElev(k) = elev[k - 1];
+    ResultMoment(k) = moment[k - 1];
+    ResultShear(k) = ResultNetPressure(k) = 0;
+  }
+  AbortRun = 0;
+  services.boxes.clearShown();
+  RequireBalancedProfile(1);
+  EXPECT_EQ(AbortRun, 1);
+  ASSERT_EQ(services.boxes.boxes().size(), 1u);
+  EXPECT_EQ(services.boxes.boxes()[0].text,
+            "THE LARGEST MOMENT FOUND FOR THE\n     CANTILEVER WALL\nIS ONLY 1.0000E+00 (LB-FT):\n"
+            "THE RETAINED SOIL NEARLY HOLDS ITSELF AND\nNEEDS NO WALL THAT THESE METHODS CAN DESIGN.\n\n"
+            "     UNABLE TO CONTINUE.");
+  EXPECT_NE(services.boxes.boxes()[0].title, "UNBALANCED RESULTS");
+
+  services.boxes.clearShown();
+  EXPECT_FALSE(Design("'CRACKED CLAY STANDING NEARLY TO THE DREDGE LINE\n"
+                      "CONTROL CANTILEVER DESIGN 1.00 1.12\n"
+                      "WALL 12.20\n"
+                      "SURFACE RIGHTSIDE 2 0.00 11.70\n9.60 12.50\n"
+                      "SURFACE LEFTSIDE 1 0.00 2.40\n"
+                      "SOIL RIGHTSIDE STRENGTHS 2\n119 109 20 379 3 0 2.40 0.000\n124 121 26 254 4 130\n"
+                      "SOIL LEFTSIDE STRENGTHS 2\n111 103 40 0 17 0 -0.80 -0.611\n127 117 26 0 8 0\n"
+                      "FINISHED\n",
+                      "S"));
+  ASSERT_FALSE(services.boxes.boxes().empty());
+  const auto& box = services.boxes.boxes().back();
+  EXPECT_NE(box.title, "UNBALANCED RESULTS");
+  EXPECT_NE(box.text.find("NEEDS NO WALL"), std::string::npos) << box.text;
+}
+
 // A cantilever 4.8 ft high whose retained clayey sand (phi 30, c 140 psf, 110 pcf) stands
 // by itself to 4.41 ft: the wall carries a sliver of active pressure, 9.9 psf at the
 // dredge line, and a given bottom a few hundredths of a foot below that line. The
@@ -482,10 +533,6 @@ TEST_F(SoundWallBalance, ARefusalSaysWhatWasFoundAndWhatCanServe) {
       {"ordinary values, fixed surface", 100, 0, "F", {"THE SWEEP SEARCH WEDGE METHOD MAY SERVE:"},
        {"VERY DIFFERENT SIZES", "HOLDS ITSELF"}},
       {"ordinary values, Coulomb", 100, 0, "C", {"THE MISS IS"}, {"WEDGE METHOD MAY SERVE", "VERY DIFFERENT SIZES"}},
-      {"moments a thousandth of the soil's", 1, 0, "C",
-       {"THE LARGEST MOMENT IS ONLY 1.0000E+00 (LB-FT):\nTHE RETAINED SOIL NEARLY HOLDS ITSELF AND\n"
-        "NEEDS NO WALL THAT THESE METHODS CAN DESIGN."},
-       {"VERY DIFFERENT SIZES", "THE MISS IS"}},
       {"a cohesion of 2.1E9 psf", 100, 2.1e9, "S",
        {"PRESSURES OF VERY DIFFERENT SIZES (A UNIT WEIGHT,\nA STRENGTH OR A LOAD FAR OUT OF SCALE) LEAVE NO WALL\n"
         "THAT THESE METHODS CAN FIND.  CHECK THE INPUT DATA.\n\n     UNABLE TO CONTINUE."},
