@@ -4904,7 +4904,9 @@ TEST_F(EngineeringChecks, FrontLayerEndingUnderFallingGroundResistsWithTheWallsO
       ASSERT_TRUE(softTip.has_value()) << InputFile(deeper) << soft.output;
       EXPECT_NEAR(*softTip, *tip, 0.01) << InputFile(deeper);
     }
-    if (c.methodsWithin > 0) EXPECT_NEAR(tips[1], tips[0], c.methodsWithin) << c.what;
+    if (c.methodsWithin > 0) {
+      EXPECT_NEAR(tips[1], tips[0], c.methodsWithin) << c.what;
+    }
   }
 }
 

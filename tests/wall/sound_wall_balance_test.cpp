@@ -394,18 +394,18 @@ TEST_F(SoundWallBalance, AFixedEarthResidualNegativeOnlyNearTheZeroPointIsSteppe
     const double zero = GridElev(ZeroPressIndex);
     // (By the sweep the line surcharge loads the overhang's first feet more, and the wall
     // fixed at the zero point turns forward.)
-    if (wedge[0] == 'F') EXPECT_LT(MomentAtFixedTip(zero), 0);
+    if (wedge[0] == 'F') {
+      EXPECT_LT(MomentAtFixedTip(zero), 0);
+    }
     EXPECT_LT(TipElev(2), TipElev(1));
     EXPECT_NEAR(MomentAtFixedTip(TipElev(2)), 0, 1e-3 * std::fabs(MomentAtFixedTip(zero)) + 1);
   }
 }
 
-// A wall whose moments are a thousandth of what its soil could put on it is told that the
-// retained soil nearly holds itself and needs no wall, not that its results do not
-// balance; an analysis trial there says the factor is higher. The second wall is a
-// generated one whose clay stands cracked nearly to the dredge line: the design closes a
-// hundredth of a foot below it with moments of 1E-5 lb-ft.
-TEST_F(SoundWallBalance, AWallWhoseSoilNearlyHoldsItselfIsToldItNeedsNoWall) {
+// The balance check of a cantilever's table that misses at mid-height (a moment of M with
+// no shear to make it), with one soil layer of 100 pcf on each side, the right one of
+// cohesion c, and the sides' pressure method.
+void CheckTableMissingAMoment(double M, double c, const char* method) {
   ResetInputData();
   WallType = "C";
   RunMode = "D";
@@ -414,19 +414,29 @@ TEST_F(SoundWallBalance, AWallWhoseSoilNearlyHoldsItselfIsToldItNeedsNoWall) {
     SoilDataType(side) = "S";
     NumSoilLayers(side) = 1;
     LayerSatUnitWeight(side, 1) = LayerMoistUnitWeight(side, 1) = 100;
-    PressureMethod(side) = "C";
+    LayerCohesion(side, 1) = side == 1 ? c : 0;
+    PressureMethod(side) = method;
   }
   TipElev(1) = 0;
   TipIndex(1) = 3;
-  const double elev[] = {10, 5, 0}, moment[] = {0, 1, 0};
+  const double elev[] = {10, 5, 0}, moment[] = {0, M, 0};
   for (int k = 1; k <= 3; ++k) {
     ResultElev(k) = elev[k - 1];
     ResultMoment(k) = moment[k - 1];
     ResultShear(k) = ResultNetPressure(k) = 0;
   }
   AbortRun = 0;
-  services.boxes.clearShown();
   RequireBalancedProfile(1);
+}
+
+// A wall whose moments are a thousandth of what its soil could put on it is told that the
+// retained soil nearly holds itself and needs no wall, not that its results do not
+// balance; an analysis trial there says the factor is higher. The second wall is a
+// generated one whose clay stands cracked nearly to the dredge line: the design closes a
+// hundredth of a foot below it with moments of 1E-5 lb-ft.
+TEST_F(SoundWallBalance, AWallWhoseSoilNearlyHoldsItselfIsToldItNeedsNoWall) {
+  services.boxes.clearShown();
+  CheckTableMissingAMoment(1, 0, "C");
   EXPECT_EQ(AbortRun, 1);
   ASSERT_EQ(services.boxes.boxes().size(), 1u);
   EXPECT_EQ(services.boxes.boxes()[0].text,
@@ -543,28 +553,8 @@ TEST_F(SoundWallBalance, ARefusalSaysWhatWasFoundAndWhatCanServe) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    ResetInputData();
-    WallType = "C";
-    RunMode = "D";
-    WallTopElev = 10;
-    for (int side = 1; side <= 2; ++side) {
-      SoilDataType(side) = "S";
-      NumSoilLayers(side) = 1;
-      LayerSatUnitWeight(side, 1) = LayerMoistUnitWeight(side, 1) = 100;
-      LayerCohesion(side, 1) = side == 1 ? c.cohesion : 0;
-      PressureMethod(side) = c.method;
-    }
-    TipElev(1) = 0;
-    TipIndex(1) = 3;
-    const double elev[] = {10, 5, 0}, moment[] = {0, c.moment, 0};
-    for (int k = 1; k <= 3; ++k) {
-      ResultElev(k) = elev[k - 1];
-      ResultMoment(k) = moment[k - 1];
-      ResultShear(k) = ResultNetPressure(k) = 0;
-    }
-    AbortRun = 0;
     services.boxes.clearShown();
-    RequireBalancedProfile(1);
+    CheckTableMissingAMoment(c.moment, c.cohesion, c.method);
     EXPECT_EQ(AbortRun, 1);
     const std::string text = Refusal();
     EXPECT_NE(text.find("THE RESULTS FOUND FOR THE\n     CANTILEVER WALL\nDO NOT BALANCE BETWEEN ELEVATIONS 10.00 AND 5.00"),
