@@ -213,6 +213,11 @@ void BoundaryRun(int side, int k, double& from, double& to);
 // absent however the lines run farther out.
 void LayerRun(int side, int k, double& from, double& to);
 
+// The layer of the point (x, y) under the ground, x > 0, in the figures last built: the
+// first whose bottom it lies on or above where that layer is present (runs[k], LayerRun's
+// stretch of bottom k), else the last.
+int LayerAtPoint(int side, const std::vector<std::pair<double, double>>& runs, double x, double y);
+
 // The layer k whose bottom (at the wall) the elevation z lies on, within
 // kSameElevation, when that bottom lies under the ground zs of the side; else 0.
 int BoundaryAt(int side, double z, double zs);

@@ -90,9 +90,10 @@ ActiveCrack::ActiveCrack(int side, int method) : side_(side), method_(method), n
     if (r.second > 0) special_.push_back(r.second);
   }
   std::sort(special_.begin(), special_.end());
-  // Whether any column cracks: only where the soil at the ground has cohesion (or a load
-  // pulls). The ground's layer changes only at the ground's points and where a layer
-  // bottom meets the ground, so one look between each two of those tells.
+  // Whether any column cracks: only where the soil at the ground has cohesion (the input
+  // rules let no surface load pull). The ground's layer changes only at the ground's
+  // points and where a layer bottom meets the ground, so one look between each two of
+  // those tells.
   {
     std::vector<double> at = {0};
     for (int j = 2; j <= g.Count(); ++j) at.push_back(g.X(j));
@@ -106,14 +107,6 @@ ActiveCrack::ActiveCrack(int side, int method) : side_(side), method_(method), n
         if (layers_[static_cast<std::size_t>(L)].cohesionTerm > 0) groundCracks_ = true;
       }
     }
-    for (double q : {UniformLoad(side)}) {
-      if (NumUniformLoads(side) != 0 && q < 0) groundCracks_ = true;
-    }
-    for (int i = 1; i <= NumStripLoads(side); ++i) groundCracks_ = groundCracks_ || StripLoad(side, i) < 0;
-    for (int i = 1; i <= NumLineLoads(side); ++i) groundCracks_ = groundCracks_ || LineLoad(side, i) < 0;
-    if (NumRampLoads(side) != 0) groundCracks_ = groundCracks_ || RampLoad(side) < 0;
-    for (int i = 1; i <= NumTriangularLoads(side); ++i) groundCracks_ = groundCracks_ || TriPeakLoad(side, i) < 0;
-    for (int k = 1; k <= NumVariablePoints(side); ++k) groundCracks_ = groundCracks_ || VarLoadValue(side, k) < 0;
   }
   water_ = WaterDataType == "E";
   seepage_ = water_ && !SeepageOption.empty();
@@ -121,10 +114,11 @@ ActiveCrack::ActiveCrack(int side, int method) : side_(side), method_(method), n
   // layer's stress to zero: lines lying deeper below the ground than that are outside the
   // zone however the column is made up.
   double least = HUGE_VAL;
-  for (int L = 1; L <= nl_; ++L) {
-    least = std::fmin(least, LayerMoistUnitWeight(side, L));
-    if (water_) least = std::fmin(least, EffectiveUnitWeight(side, method, L, -HUGE_VAL));
-    if (seepage_) least = std::fmin(least, LayerSatUnitWeight(side, L) - (1 + SeepageGradient(method)) * WaterUnitWeight);
+  for (std::size_t L = 1; L < layers_.size(); ++L) {
+    const Layer& l = layers_[L];
+    least = std::fmin(least, l.moist);
+    if (water_) least = std::fmin(least, l.submerged);
+    if (seepage_) least = std::fmin(least, l.seeping);
   }
   deepest_ = HUGE_VAL;
   if (least > 0) {
@@ -147,14 +141,7 @@ double ActiveCrack::Ground(double x) const {
   return g.Y(g.Count());
 }
 
-int ActiveCrack::LayerAt(double x, double y) const {
-  for (int k = 1; k <= nl_ - 1; ++k) {
-    const auto& run = runs_[static_cast<std::size_t>(k)];
-    if (x < run.first || x > run.second) continue;
-    if (y >= LayerBottomElev(side_, k) + LayerBottomSlope(side_, k) * x) return k;
-  }
-  return nl_;
-}
+int ActiveCrack::LayerAt(double x, double y) const { return LayerAtPoint(side_, runs_, x, y); }
 
 double ActiveCrack::Depth(double x) const {
   if (!on_ || !groundCracks_) return 0;

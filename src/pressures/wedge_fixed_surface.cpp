@@ -106,7 +106,7 @@ double FailureLineForce(const Line& l, double zm, int L, double delta, double Ad
   double sa = std::sin(alpha), ca = std::cos(alpha);
   double m = sa / ca;
 
-  double wallW = 0, wallC = 0, wallSa = 0, wallCa = 0;
+  double wallSa = 0, wallCa = 0;
   SliceFactors wallF{0, 0};
   bool wallDone = false;
   // The piece of the line that bounds the slice at the wall; none (past the end) where
@@ -161,7 +161,7 @@ double FailureLineForce(const Line& l, double zm, int L, double delta, double Ad
     const double W = SliceLoad(zm, m, l.side, l.method, X1, Y1, X2, Y2, S);
     const double C = dev.cohesion * std::sqrt((X2 - X1) * (X2 - X1) + (Y2 - Y1) * (Y2 - Y1));
     if (!wallDone) {
-      wallW = W, wallC = C, wallSa = sa, wallCa = ca, wallF = Factors(l.s, dev.tanPhi, sa, ca);
+      wallSa = sa, wallCa = ca, wallF = Factors(l.s, dev.tanPhi, sa, ca);
       wallDone = true;
       wallPiece = FixedWedgeScratch.size();
     }
@@ -200,7 +200,7 @@ double FailureLineForce(const Line& l, double zm, int L, double delta, double Ad
   const std::size_t n = FixedWedgeScratch.size();
   auto forceTo = [&](double xc) {
     double sumF = 0, sumF0 = 0;
-    double W = wallW, C = wallC;
+    double W = 0, C = 0;  // a wall slice of no size has neither
     for (std::size_t i = n; i-- > 0;) {
       const LinePiece& pc = FixedWedgeScratch[i];
       if (i != wallPiece && !(pc.X1 < xc)) continue;  // beyond the crack

@@ -3,6 +3,7 @@
 // acts there, the active diagram cut off at zero, and the passive diagram never below
 // the effective vertical stress.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -344,14 +345,14 @@ void Relocate(std::vector<Node>& nodes, int p0) {
 // the error stays below as a constant; an interval that leaves its tip short takes the
 // shortfall on evenly. One that carries more is left: that errs on the safe side.
 //
-// Cohesion only helps a wall. A negative wedge force is cohesion to spare, not load: where
-// a deeper wedge no longer has cohesion that a shallower one had (its line passes under a
-// cohesive layer that ends against the ground), differencing the forces as found turns
-// the cohesion lost into pressure. So where `twin` gives the force of the same soil
-// without cohesion and adhesion, the force above a tip is brought down to it (by the
-// interval above the tip), never below the tip's own wedge force. The bound is on
-// the running force alone: a twin whose clay turns to a fluid has increments beneath it
-// that are no bound on the wall's.
+// Cohesion only helps a wall. Where a deeper wedge no longer has cohesion that a
+// shallower one had (its line passes under a cohesive layer that ends against the
+// ground), the force steps up there, and the diagram rebuilt from the means can put more
+// of that step above a tip than any wedge gives there. So where `twin` gives the force of
+// the same soil without cohesion and adhesion, the force above a tip is brought down to
+// it (by the interval above the tip), never below the tip's own wedge force. The bound is
+// on the running force alone: a twin whose clay turns to a fluid has increments beneath
+// it that are no bound on the wall's.
 void CarryActiveForces(int Side, const std::vector<Node>& nodes, const std::vector<double>& twin, double unit) {
   double above = 0;
   for (std::size_t j = 1; j < nodes.size(); ++j) {
@@ -471,12 +472,14 @@ void CarryPassiveForces(int Side, const std::vector<Node>& nodes, const std::vec
 // the active pressure has its kink there, and means rebuilt across it would smear it. Both sides' points are placed before either
 // side's diagrams are made, so that each is made on the grid the other uses. Returns
 // false when the grid is full (the insertion reported it).
-bool CrackBottomsOnGrid(int Method) {
+// `bottom` (by side) gets each crack's bottom at the wall, infinity where none.
+bool CrackBottomsOnGrid(int Method, std::array<double, 3>& bottom) {
+  bottom.fill(std::numeric_limits<double>::infinity());
   for (int side = 1; side <= 2; ++side) {
     if (PressureMethod(side) == "C") continue;
     const ActiveCrack crack(side, Method);
     if (!crack.on()) continue;
-    const double zc = crack.WallBottom();
+    const double zc = bottom[static_cast<std::size_t>(side)] = crack.WallBottom();
     if (!(zc < SurfaceElev(side, 1) - kSameElevation)) continue;
     for (int i = 1; i + 1 <= LastRegularGridPoint(); ++i) {
       // A point within a twentieth of a foot already bends the diagram there; one closer
@@ -567,9 +570,9 @@ bool ReuseForces(int Side, int Method, CohesionlessForces& bound, ForceExtras& e
 }
 
 void SidePressures(int Side, int Method) {
-  if (!CrackBottomsOnGrid(Method)) return;
-  const double crackBottom = ActiveCrack(Side, Method).WallBottom();
-  // The kink of the active means lies at the crack's bottom where that is a grid point.
+  std::array<double, 3> crackBottoms;
+  if (!CrackBottomsOnGrid(Method, crackBottoms)) return;
+  const double crackBottom = crackBottoms[static_cast<std::size_t>(Side)];
   const int N0 = NumGridPoints;
   for (int p = 1; p <= N0; ++p) WedgeActiveForce(p, Side) = WedgePassiveForce(p, Side) = 0;
   CohesionlessForces bound;
@@ -603,9 +606,8 @@ void SidePressures(int Side, int Method) {
     int q = p;
     while (q + 1 <= N && GridElev(p) - GridElev(q + 1) <= kSameElevation) ++q;
     const auto e = static_cast<std::size_t>(q);
-    // A point without any valid active trial carries no force. Forces of 0 or less are
-    // kept as found: in cohesive soil they fall below zero down to twice the crack depth,
-    // and only their differences, cut off at zero below, make the pressure.
+    // A point without any valid active trial carries no force. (Cohesive soil cracks: its
+    // active forces are 0 down to the crack's depth, never below.)
     auto active = [&](int r) { return extras.noActive[static_cast<std::size_t>(r)] != 0 ? 0.0 : WedgeActiveForce(r, Side); };
     // The crack's bottom ends the means on either side as a layer bottom does: the active
     // diagram has its kink there.

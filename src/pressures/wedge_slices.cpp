@@ -57,6 +57,16 @@ double ActiveWallForce(const SliceFactors& f, double D, double W, double C, doub
   return WallForce(+1, f, D, W, C, Ad, sumF, sinAlpha, cosAlpha);
 }
 
+int LayerAtPoint(int side, const std::vector<std::pair<double, double>>& runs, double x, double y) {
+  const int nl = NumSoilLayers(side);
+  for (int k = 1; k <= nl - 1; ++k) {
+    const auto& run = runs[static_cast<std::size_t>(k)];
+    if (x < run.first || x > run.second) continue;
+    if (y >= LayerBottomElev(side, k) + LayerBottomSlope(side, k) * x) return k;
+  }
+  return nl;
+}
+
 int BoundaryAt(int side, double z, double zs) {
   for (int k = 1; k <= NumSoilLayers(side) - 1; ++k) {
     const double B = LayerBottomElev(side, k);

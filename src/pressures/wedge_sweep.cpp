@@ -31,16 +31,7 @@ struct Sweep {
   std::vector<std::pair<double, double>> runs;  // runs[k]: where bottom k bounds the layers
   const ActiveCrack* crack = nullptr;
 
-  // The layer of the point (x, y) under the ground, x > 0: the first whose bottom it lies
-  // on or above where that layer is present, else the last.
-  int LayerAt(double x, double y) const {
-    for (int k = 1; k <= nl - 1; ++k) {
-      const auto& run = runs[static_cast<std::size_t>(k)];
-      if (x < run.first || x > run.second) continue;
-      if (y >= LayerBottomElev(side, k) + LayerBottomSlope(side, k) * x) return k;
-    }
-    return nl;
-  }
+  int LayerAt(double x, double y) const { return LayerAtPoint(side, runs, x, y); }
 
   // Active and passive force of one slice from the wall, (0, z) to (xe, ye), in layer L,
   // with weight plus surcharge W.
@@ -214,8 +205,8 @@ Trial Sweep::Run(double theta, double sa, double ca, int wallLayer) const {
     slicePart(w, xc, W, len);
     const Developed& a = active[static_cast<std::size_t>(slices[w].L)];
     const SliceFactors fa = Factors(+1, a.tanPhi, sa, ca);
-    // A negative force is kept, as for a wedge of one slice: it is the tension of the
-    // soil's cohesion, which the cut-off of the pressure removes.
+    // The force of this one place of the crack; the line's force is the largest over the
+    // places (never below 0) where the soil cracks.
     const double Da = WallDenominator(+1, fa, deltaA);
     return Da == 0 ? kNoActive : ActiveWallForce(fa, Da, W, a.cohesion * len, Aa, sumFa, sumFa0, sa, ca);
   };
@@ -313,8 +304,7 @@ Search SearchTip(const Sweep& s, double thetaMax, int wallLayer, double first) {
                            : s.Run(theta, std::cos(theta), std::sin(theta), wallLayer);
 
     // The sentinel marks a trial without an active force; a force found is never
-    // compared with it, as the tension of a strong clay in large force units may lie
-    // below it.
+    // compared with it, as a force in large force units may lie below it.
     if (t.Pa == kNoActive || (r.anyActive && !(t.Pa > r.Amax))) {
       r.activePast = true;
     } else {
