@@ -3,6 +3,7 @@
 // weight that reports trouble by throwing, and the walks that clip a figure at a level.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <string>
@@ -139,10 +140,10 @@ class ActiveCrack {
   // The largest active force of a trial line y = lineY(x) that reaches the ground at xe,
   // over every place x where the line lies within the crack zone and a crack may end it
   // (force(x): the wedge from the wall to a crack at x; force(xe): the whole line): the
-  // line's breaks in `breaks`. Never below 0: a crack that reaches the tip leaves the
-  // soil standing by itself.
+  // line's breaks in `breaks`; whole = force(xe)). Never below 0: a crack that reaches
+  // the tip leaves the soil standing by itself.
   double Largest(const std::function<double(double)>& lineY, double xe, const std::vector<double>& breaks,
-                 const std::function<double(double)>& force) const;
+                 const std::function<double(double)>& force, double whole) const;
 
  private:
   struct Layer {
@@ -150,15 +151,29 @@ class ActiveCrack {
     // Effective unit weights: above the water, below it, and where the seepage acts.
     double moist = 0, submerged = 0, seeping = 0;
   };
+  // The crack's bottom, straight on each piece: b0 at x0, rising by slope to x1.
+  struct Piece {
+    double x0, x1, b0, slope;
+    std::uint64_t makeup;  // the column's make-up down to the bottom (0: a jump)
+  };
   int LayerAt(double x, double y) const;
+  double ColumnDepth(double x, std::uint64_t* makeup) const;
+  void TabulateBottom();
+  std::size_t PieceAt(double x) const;
+  double BottomOnPiece(double x, std::size_t piece) const {
+    const Piece& p = bottom_[piece];
+    return p.b0 + p.slope * (x - p.x0);
+  }
   int side_, method_, nl_;
   bool on_ = false, water_ = false, seepage_ = false;
   bool groundCracks_ = false;  // some column cracks
   double wallBottom_ = 0;
-  double deepest_ = 0;  // no crack reaches deeper below the ground
   std::vector<Layer> layers_;
   std::vector<std::pair<double, double>> runs_;
   std::vector<double> special_;  // ground points, load edges, layer ends
+  std::vector<double> bends_;    // edges of loads that start or stop at once
+  std::vector<Piece> bottom_;
+  double tableEnd_ = 0;
 };
 
 // The wall terms of a tip: along the wall from the ground surface down to the tip, the

@@ -7,9 +7,9 @@
 // 2c / gamma, and the largest force 0.5 gamma (H - z0)^2.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <limits>
-
-#include <math.h>
 
 #include "model/problem.h"
 #include "pressures/pressures.h"
@@ -74,17 +74,19 @@ ActiveCrack::ActiveCrack(int side, int method) : side_(side), method_(method), n
   }
   const WedgeFigure& g = WedgeSurface(side);
   for (int j = 2; j < g.Count(); ++j) special_.push_back(g.X(j));
-  for (int i = 1; i <= NumLineLoads(side); ++i) special_.push_back(LineLoadDist(side, i) + kSamePoint);
-  for (int i = 1; i <= NumStripLoads(side); ++i) {
-    special_.push_back(StripStartDist(side, i));
-    special_.push_back(StripEndDist(side, i));
-  }
-  if (NumRampLoads(side) != 0) special_.push_back(RampEndDist(side));
+  // A load that starts or stops at once bends the force of a wedge cracked there (a line
+  // load makes it jump); the rest change the wedge's weight smoothly.
+  for (int i = 1; i <= NumLineLoads(side); ++i) bends_.push_back(LineLoadDist(side, i) + kSamePoint);
+  for (int i = 1; i <= NumStripLoads(side); ++i) bends_.insert(bends_.end(), {StripStartDist(side, i), StripEndDist(side, i)});
+  for (int k = 1; k <= NumVariablePoints(side); ++k) bends_.push_back(VarLoadDist(side, k));
+  std::sort(bends_.begin(), bends_.end());
+  special_.insert(special_.end(), bends_.begin(), bends_.end());
+  if (NumRampLoads(side) != 0) special_.insert(special_.end(), {RampStartDist(side), RampEndDist(side)});
   for (int i = 1; i <= NumTriangularLoads(side); ++i) {
+    special_.push_back(TriStartDist(side, i));
     special_.push_back(TriPeakDist(side, i));
     special_.push_back(TriEndDist(side, i));
   }
-  for (int k = 1; k <= NumVariablePoints(side); ++k) special_.push_back(VarLoadDist(side, k));
   for (int L = 1; L < nl_; ++L) {
     const auto& r = runs_[static_cast<std::size_t>(L)];
     if (r.second > 0) special_.push_back(r.second);
@@ -110,24 +112,8 @@ ActiveCrack::ActiveCrack(int side, int method) : side_(side), method_(method), n
   }
   water_ = WaterDataType == "E";
   seepage_ = water_ && !SeepageOption.empty();
-  // No crack reaches deeper than where the least effective weight alone brings every
-  // layer's stress to zero: lines lying deeper below the ground than that are outside the
-  // zone however the column is made up.
-  double least = HUGE_VAL;
-  for (std::size_t L = 1; L < layers_.size(); ++L) {
-    const Layer& l = layers_[L];
-    least = std::fmin(least, l.moist);
-    if (water_) least = std::fmin(least, l.submerged);
-    if (seepage_) least = std::fmin(least, l.seeping);
-  }
-  deepest_ = HUGE_VAL;
-  if (least > 0) {
-    deepest_ = 0;
-    for (const Layer& l : layers_) {
-      if (l.cohesionTerm > 0) deepest_ = std::fmax(deepest_, l.cohesionTerm / (least * l.ka));
-    }
-  }
   wallBottom_ = Ground(0) - Depth(0);
+  if (groundCracks_) TabulateBottom();
 }
 
 double ActiveCrack::Ground(double x) const {
@@ -143,33 +129,47 @@ double ActiveCrack::Ground(double x) const {
 
 int ActiveCrack::LayerAt(double x, double y) const { return LayerAtPoint(side_, runs_, x, y); }
 
-double ActiveCrack::Depth(double x) const {
-  if (!on_ || !groundCracks_) return 0;
+double ActiveCrack::Depth(double x) const { return ColumnDepth(x, nullptr); }
+
+double ActiveCrack::ColumnDepth(double x, std::uint64_t* makeup) const {
+  // makeup: what the column is made of down to the crack's bottom (the layers and waters
+  // passed, in order, and how the crack ended). Where it is the same, the crack's bottom
+  // moves straight with x between the ground's and the loads' points.
+  std::uint64_t h = 1469598103934665603ull;
+  auto mix = [&](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+  auto done = [&](std::uint64_t how, double depth) {
+    if (makeup != nullptr) mix(how), *makeup = h;
+    return depth;
+  };
+  if (!on_ || !groundCracks_) return done(1, 0);
   const double top = Ground(x);
   double sv = SurchargeAt(side_, x);
   {
     // Most columns do not crack at all: their soil at the ground presses already.
-    const Layer& s = layers_[static_cast<std::size_t>(LayerAt(x, top - kSamePoint))];
-    if (!(sv * s.ka - s.cohesionTerm < 0)) return 0;
+    const int L = LayerAt(x, top - kSamePoint);
+    mix(static_cast<std::uint64_t>(L));
+    const Layer& s = layers_[static_cast<std::size_t>(L)];
+    if (!(sv * s.ka - s.cohesionTerm < 0)) return done(2, 0);
   }
   // The elevations where the column's soil or water changes, below the ground.
   double breaks[3 * kMaxSoilLayers + 4];
+  int ids[3 * kMaxSoilLayers + 4];
   int n = 0;
   for (int k = 1; k <= nl_ - 1; ++k) {
     const auto& run = runs_[static_cast<std::size_t>(k)];
     if (x < run.first || x > run.second) continue;
     const double b = LayerBottomElev(side_, k) + LayerBottomSlope(side_, k) * x;
-    if (b < top) breaks[n++] = b;
+    if (b < top) ids[n] = k, breaks[n++] = b;
   }
   if (water_) {
-    breaks[n++] = WaterElev(side_);
+    ids[n] = 1001, breaks[n++] = WaterElev(side_);
     if (seepage_) {
-      breaks[n++] = SeepageElev;
-      breaks[n++] = SeepageBottomElev(method_);
+      ids[n] = 1002, breaks[n++] = SeepageElev;
+      ids[n] = 1003, breaks[n++] = SeepageBottomElev(method_);
     }
   }
   for (int i = 1; i < n; ++i) {
-    for (int j = i; j > 0 && breaks[j] > breaks[j - 1]; --j) std::swap(breaks[j], breaks[j - 1]);
+    for (int j = i; j > 0 && breaks[j] > breaks[j - 1]; --j) std::swap(breaks[j], breaks[j - 1]), std::swap(ids[j], ids[j - 1]);
   }
   double y = top;
   for (int i = 0;; ++i) {
@@ -177,108 +177,190 @@ double ActiveCrack::Depth(double x) const {
     const double next = i < n ? breaks[i] : -std::numeric_limits<double>::infinity();
     const double probe = std::isfinite(next) ? (y + next) / 2 : y - 1;
     const int L = LayerAt(x, probe);
+    mix(static_cast<std::uint64_t>(L) << 8);
     const Layer& s = layers_[static_cast<std::size_t>(L)];
     const double stress = sv * s.ka - s.cohesionTerm;
-    if (!(stress < 0)) return top - y;
+    if (!(stress < 0)) return done(3, top - y);
     double g = s.moist;
     if (water_ && probe < WaterElev(side_)) {
       g = seepage_ && (side_ == 2 || probe < SeepageElev) && probe > SeepageBottomElev(method_) ? s.seeping : s.submerged;
     }
     // Soil without weight never closes the crack; it stands to the bottom of the figures.
     if (!(g * s.ka > 0)) {
-      if (!std::isfinite(next)) return kFarDistance;
+      if (!std::isfinite(next)) return done(4, kFarDistance);
       sv += g * (y - next);
       y = next;
+      mix(static_cast<std::uint64_t>(ids[i]) << 16);
       continue;
     }
     const double reach = -stress / (g * s.ka);
-    if (!std::isfinite(next) || reach <= y - next) return top - (y - reach);
+    if (!std::isfinite(next) || reach <= y - next) return done(5, top - (y - reach));
     sv += g * (y - next);
     y = next;
+    mix(static_cast<std::uint64_t>(ids[i]) << 16);
   }
 }
 
-double ActiveCrack::Largest(const std::function<double(double)>& lineY, double xe,
-                            const std::vector<double>& breaks, const std::function<double(double)>& force) const {
-  // Soil that cracks nowhere: the whole line, with no tension.
-  if (!groundCracks_) return std::fmax(force(xe), 0.0);
-  auto zone = [&](double x) {
-    const double below = Ground(x) - lineY(x);
-    return below > deepest_ ? deepest_ - below : Depth(x) - below;
-  };
-  // The places tried: the line's own breaks, the ground's and the loads' edges, and even
-  // steps, so that every stretch of the line within the crack zone is found.
-  constexpr int kSteps = 12;
-  thread_local std::vector<double> xs, g;
-  xs.clear();
-  for (int i = 0; i < kSteps; ++i) xs.push_back(xe * i / kSteps);
-  for (double b : breaks) {
-    if (b > 0 && b < xe) xs.push_back(b);
-  }
-  for (double s : special_) {
-    if (s > 0 && s < xe) xs.push_back(s);
-  }
-  std::sort(xs.begin(), xs.end());
-  xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
-  // The whole line, exactly: its exit always lies in the zone.
-  xs.push_back(xe);
-  g.resize(xs.size());
-  for (std::size_t i = 0; i < xs.size(); ++i) g[i] = xs[i] >= xe ? 0 : zone(xs[i]);
-
-  // A crack that reaches the tip leaves that soil standing by itself: no force.
-  double best = 0, bestAt = -1;
-  bool atEntry = false;
-  auto tryAt = [&](double x, bool entry) {
-    const double f = force(x);
-    if (f > best) best = f, bestAt = x, atEntry = entry;
-  };
-  for (std::size_t i = 1; i < xs.size(); ++i) {
-    if (!(g[i] >= 0)) continue;
-    // A line that meets the zone only at its exit (no crack in the ground there) enters it
-    // there: the exit is tried below.
-    const bool atExit = i + 1 == xs.size() && !(zone(xe - kSamePoint * (1 + xe)) >= 0);
-    if (!(g[i - 1] >= 0) && !atExit) {
-      // Where the line first comes within the crack zone of this stretch: the zone's edge
-      // is straight between the column's breaks, so false position (Illinois) finds it in a
-      // few steps, bisection where it bends.
-      double a = xs[i - 1], b = xs[i], ga = g[i - 1], gb = g[i];
-      int side = 0;
-      // (A ten-thousandth of a foot: the force at the zone's edge is near its largest,
-      // where it changes little along the line.)
-      for (int it = 0; it < 60 && b - a > 1e-4 * (1 + b); ++it) {
-        double c = (a * gb - b * ga) / (gb - ga);
-        if (!(c > a && c < b) || it % 8 == 7) c = (a + b) / 2;
-        const double gc = zone(c);
-        if (gc >= 0) {
-          b = c, gb = gc;
-          if (side == +1) ga /= 2;
-          side = +1;
-        } else {
-          a = c, ga = gc;
-          if (side == -1) gb /= 2;
-          side = -1;
-        }
+void ActiveCrack::TabulateBottom() {
+  // Between the ground's points, the loads' edges and the layers' ends, the column's
+  // layers and waters change thickness in step with x, so its stresses do, and so does
+  // the crack's depth while the column's make-up down to the crack's bottom stays the
+  // same: the crack's bottom is straight there. Where the make-up changes (the bottom
+  // passes a layer's bottom or the water, or the ground's soil stops cracking) it is found
+  // to a hair, and the bottom may jump.
+  const WedgeFigure& g = WedgeSurface(side_);
+  std::vector<double> knots = {0};
+  for (double s : special_) knots.push_back(s);
+  for (int L = 1; L < nl_; ++L) knots.push_back(runs_[static_cast<std::size_t>(L)].first);
+  tableEnd_ = std::fmax(g.X(g.Count()), knots.empty() ? 0 : *std::max_element(knots.begin(), knots.end()));
+  knots.push_back(tableEnd_);
+  std::sort(knots.begin(), knots.end());
+  knots.erase(std::remove_if(knots.begin(), knots.end(), [&](double k) { return !(k >= 0 && k <= tableEnd_); }), knots.end());
+  knots.erase(std::unique(knots.begin(), knots.end()), knots.end());
+  auto bottomAt = [&](double x, std::uint64_t& makeup) { return Ground(x) - ColumnDepth(x, &makeup); };
+  // The pieces of [x0, x1], whose ends have the make-ups m0 and m1.
+  std::function<void(double, double, std::uint64_t, double, double, std::uint64_t)> split;
+  split = [&](double x0, double b0, std::uint64_t m0, double x1, double b1, std::uint64_t m1) {
+    if (m0 == m1) {
+      // One straight piece with the piece before it where the make-up is the same.
+      if (!bottom_.empty() && bottom_.back().makeup == m0 && bottom_.back().x1 == x0) {
+        Piece& p = bottom_.back();
+        p.x1 = x1, p.slope = x1 > p.x0 ? (b1 - p.b0) / (x1 - p.x0) : 0;
+      } else {
+        bottom_.push_back({x0, x1, b0, x1 > x0 ? (b1 - b0) / (x1 - x0) : 0, m0});
       }
-      tryAt(b, true);
+      return;
     }
-    tryAt(xs[i], false);
+    if (x1 - x0 <= 1e-9 * (1 + x1)) {
+      bottom_.push_back({x0, x1, b0, x1 > x0 ? (b1 - b0) / (x1 - x0) : 0, 0});
+      return;
+    }
+    const double xm = (x0 + x1) / 2;
+    std::uint64_t mm = 0;
+    const double bm = bottomAt(xm, mm);
+    split(x0, b0, m0, xm, bm, mm);
+    split(xm, bm, mm, x1, b1, m1);
+  };
+  for (std::size_t k = 0; k + 1 < knots.size(); ++k) {
+    const double a = knots[k], b = knots[k + 1];
+    // Just inside the ends: at a point itself a load or a layer may stop.
+    const double d = std::fmin(1e-9 * (1 + b), (b - a) / 4);
+    std::uint64_t m0 = 0, m1 = 0;
+    const double xa = a + d, xb = b - d;
+    const double ba = bottomAt(xa, m0), bb = bottomAt(xb, m1);
+    const std::size_t first = bottom_.size();
+    split(xa, ba, m0, xb, bb, m1);
+    // The end pieces reach the points themselves.
+    Piece& f = bottom_[first];
+    f.b0 -= f.slope * (f.x0 - a), f.x0 = a;
+    bottom_.back().x1 = b;
   }
-  // A largest force between the places tried (the force falls from where the line enters
-  // the zone in a uniform soil, so only a largest one farther in is climbed to).
-  if (!atEntry && bestAt > 0 && bestAt < xe) {
-    const auto at = std::lower_bound(xs.begin(), xs.end(), bestAt);
-    const double below = at == xs.begin() ? 0 : *(at - 1);
-    const double above = at + 1 < xs.end() ? *(at + 1) : xe;
-    double step = std::min(bestAt - below, above - bestAt) / 2;
-    for (int it = 0; it < 8 && step > kSamePoint; ++it) {
-      bool moved = false;
-      for (double x : {bestAt - step, bestAt + step}) {
-        if (x > 0 && x < xe && zone(x) >= 0) {
-          const double f = force(x);
-          if (f > best) best = f, bestAt = x, moved = true;
-        }
+  if (bottom_.empty()) bottom_.push_back({0, 0, Ground(0) - Depth(0), 0, 0});
+}
+
+std::size_t ActiveCrack::PieceAt(double x) const {
+  const auto at = std::upper_bound(bottom_.begin(), bottom_.end(), x, [](double v, const Piece& p) { return v < p.x1; });
+  return at == bottom_.end() ? bottom_.size() - 1 : static_cast<std::size_t>(at - bottom_.begin());
+}
+
+double ActiveCrack::Largest(const std::function<double(double)>& lineY, double xe, const std::vector<double>& breaks,
+                            const std::function<double(double)>& force, double whole) const {
+  // Soil that cracks nowhere: the whole line, with no tension.
+  if (!groundCracks_) return std::fmax(whole, 0.0);
+
+  // Where the line lies within the crack zone: between the line's breaks and the crack
+  // bottom's pieces both are straight, so each crossing is found exactly.
+  thread_local std::vector<double> cuts, kinks;
+  thread_local std::vector<std::pair<double, double>> stretches;
+  cuts.assign(1, 0.0);
+  for (double b : breaks) {
+    if (b > 0 && b < xe) cuts.push_back(b);
+  }
+  for (const Piece& p : bottom_) {
+    if (!(p.x0 < xe)) break;
+    if (p.x0 > 0) cuts.push_back(p.x0);
+  }
+  cuts.push_back(xe);
+  std::sort(cuts.begin(), cuts.end());
+  // The places where the force bends: the line's breaks (another slice's strength takes
+  // over) and the edges of loads that start or stop at once. Elsewhere (the ground's
+  // points, the layers' ends, the water levels) the wedge's weight changes its growth but
+  // grows without a bend.
+  kinks.clear();
+  for (double b : breaks) {
+    if (b > 0 && b < xe) kinks.push_back(b);
+  }
+  for (double s : bends_) {
+    if (s > 0 && s < xe) kinks.push_back(s);
+  }
+  stretches.clear();
+  bool in = false;
+  double start = 0;
+  for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
+    const double u = cuts[k], v = cuts[k + 1];
+    if (!(v > u)) continue;
+    const std::size_t piece = PieceAt((u + v) / 2);
+    const double yu = lineY(u), yv = lineY(v);
+    const double zu = yu - BottomOnPiece(u, piece), zv = yv - BottomOnPiece(v, piece);
+    // (The crack's bottom may jump at a piece's end, carrying the line in or out.)
+    if (zu >= 0 && !in) in = true, start = u;
+    if (!(zu >= 0) && in) in = false, stretches.push_back({start, u});
+    if (!(zu >= 0) && zv >= 0) {
+      in = true, start = std::fmin(v, u + (v - u) * -zu / (zv - zu));
+    } else if (zu >= 0 && !(zv >= 0)) {
+      in = false, stretches.push_back({start, std::fmax(u, u + (v - u) * zu / (zu - zv))});
+    }
+  }
+  if (in) stretches.push_back({start, xe});
+  std::sort(kinks.begin(), kinks.end());
+
+  // The whole line always counts: its exit lies in the zone (the crack there has no
+  // height). A crack that reaches the tip leaves that soil standing by itself: no force.
+  double best = std::fmax(whole, 0.0);
+  auto at = [&](double x) {
+    const double f = x >= xe ? whole : force(x);
+    best = std::fmax(best, f);
+    return f;
+  };
+  // Between two kinks the wedge's weight and failure line grow smoothly with the crack's
+  // place, and its force is a parabola there for even soil and ground: the largest force
+  // inside is the vertex of the parabola through three forces, refined by a few more.
+  auto inside = [&](double p, double fp, double q, double fq) {
+    const bool fromWall = !(p > 0);  // no crack at the wall itself: start a little in
+    double x1 = fromWall ? q / 4 : p, f1 = fromWall ? at(x1) : fp;
+    double x2 = fromWall ? q / 2 : (p + q) / 2, f2 = at(x2);
+    double x3 = q, f3 = fq;
+    for (int it = 0; it < 6; ++it) {
+      if (!(f2 >= f1 && f2 >= f3)) return;  // the largest lies at an end
+      const double d1 = (x2 - x1) * (f2 - f3), d3 = (x2 - x3) * (f2 - f1);
+      const double den = d1 - d3;
+      if (!(den != 0)) return;
+      double v = x2 - ((x2 - x1) * d1 - (x2 - x3) * d3) / (2 * den);
+      if (!(v > x1 && v < x3)) return;
+      if (std::fabs(v - x2) <= 1e-5 * (1 + x2)) return;
+      const double fv = at(v);
+      if (v < x2) {
+        if (fv >= f2) x3 = x2, f3 = f2, x2 = v, f2 = fv;
+        else x1 = v, f1 = fv;
+      } else {
+        if (fv >= f2) x1 = x2, f1 = f2, x2 = v, f2 = fv;
+        else x3 = v, f3 = fv;
       }
-      if (!moved) step /= 2;
+    }
+  };
+  for (const auto& [a, b] : stretches) {
+    double p = a, fp = a > 0 ? at(a) : 0;
+    auto next = std::upper_bound(kinks.begin(), kinks.end(), a);
+    for (;;) {
+      const double q = next != kinks.end() && *next < b ? *next++ : b;
+      if (!(q > p)) {
+        if (q >= b) break;
+        continue;
+      }
+      const double fq = at(q);
+      inside(p, fp, q, fq);
+      p = q, fp = fq;
+      if (q >= b) break;
     }
   }
   return best;

@@ -236,7 +236,7 @@ double FailureLineForce(const Line& l, double zm, int L, double delta, double Ad
       }
       return FixedWedgeScratch.back().Y2;
     };
-    P = crack->Largest(lineY, xe, breaks, forceTo);
+    P = crack->Largest(lineY, xe, breaks, forceTo, P);
   }
   return P * std::cos(delta);
 }

@@ -213,7 +213,7 @@ Trial Sweep::Run(double theta, double sa, double ca, int wallLayer) const {
   t.Pa = activeTo(xe);
   if (crack != nullptr && crack->on() && t.Pa != kNoActive) {
     const std::vector<double> breaks(cross, cross + nCross);
-    t.Pa = crack->Largest([&](double x) { return m * x + z; }, xe, breaks, activeTo);
+    t.Pa = crack->Largest([&](double x) { return m * x + z; }, xe, breaks, activeTo, t.Pa);
   }
 
   if (slices.size() == 1) {
