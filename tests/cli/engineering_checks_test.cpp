@@ -3641,6 +3641,34 @@ TEST_F(EngineeringChecks, WedgeSidesWithCohesionAdhesionBrokenGroundAndLoads) {
   }
 }
 
+// A thin crust whose bottom falls steeply under rising ground, over a stiffer c-phi soil,
+// the water near the ground: where the crust is thin its crack runs on into the soil
+// beneath, where it is thicker than its own crack the crack stops in it, so the crack
+// zone is deep near the wall and shallow beyond, and a deep line may pass in and out of
+// it before it reaches the ground.
+TEST_F(EngineeringChecks, WedgeSidesWithACrackZoneThatJumpsUnderAFallingCrust) {
+  const Layer crust{105, 100, 21, 204, 16.1, 0, 0, 0, 102, -0.726};
+  const Layer beneath{125, 122, 30, 398, 0, 0};
+  for (const Wedge wedge : {Wedge::Fixed, Wedge::Sweep}) {
+    const std::string method = wedge == Wedge::Fixed ? "F" : "S";
+    SCOPED_TRACE(method);
+    Problem a = UniformSand(17.8, 1.0, 1.77);
+    a.title = "WEDGE " + method + " ANCHORED, CRUST FALLING UNDER RISING GROUND OVER A STIFFER C-PHI SOIL";
+    a.anchored = true;
+    a.anchor = 17.2;
+    a.wedge = wedge;
+    a.wedgeGrid = true;
+    a.right.ground = {{14.4, 20.2}};
+    a.right.layers = {crust, beneath};
+    a.right.water = 16.5;
+    a.left.surface = 1.0;
+    a.left.layers = {{117, 110, 0, 935, 0, 0, 0, 0, 467}};
+    a.left.water = -0.2;
+    SCOPED_TRACE(InputFile(a));
+    ExpectDesign(Solve("wedge-short-crack-stretch-" + method, InputFile(a), "--wedge " + method), a);
+  }
+}
+
 // Water behind and in front of wedge sides with seepage under the wall: each wedge weighs
 // its soil moist above the water, buoyant below it and, between the flow's ends, lighter
 // in front of the wall and heavier behind it by the gradient; the net water pressure is

@@ -223,6 +223,11 @@ const std::vector<Side>& Sides() {
       // weighs: the clay's slice hands on the less of its force with and without friction.
       {"a stiff clay with a little friction over sand, its bottom falling away",
        {{4, 1500, 0, 0, 110, -7, -0.1}, {34, 0, 17, 0, 120}}},
+      // A thin crust whose bottom falls steeply over a stiffer c-phi soil: the crack runs
+      // on into the soil beneath where the crust is thin and stops in the crust where it
+      // is thicker than its own crack, so the crack zone jumps from deep to shallow.
+      {"a thin c-phi crust falling steeply over a stiffer c-phi soil",
+       {{21, 204, 0, 102, 105, -1.7, -0.726}, {30, 398, 0, 0, 125}}},
   };
   return sides;
 }
