@@ -74,19 +74,56 @@ void ExitOnSurface(int side, double X1, double Y1, double m, double& x, double& 
 }
 
 // Whether the line from (X1, Y1) with slope m passes through the bottom line of layer k
-// strictly beyond X1 and before the exit xExit: rising above it (dir +1) or sinking below
-// it (dir -1). Lines of the same slope never cross; a crossing within a rounding
-// difference of either end counts as none.
-bool ThroughBoundary(int side, int k, double X1, double Y1, double m, double xExit, int dir,
-                     double& xc) {
+// strictly beyond X1 and before the exit xExit, at xc. Only where layer k is present
+// does its bottom divide the soil: beyond that stretch it has met the ground or a bottom
+// above it, and the line passes it by. Lines of the same slope never cross; a crossing
+// within a rounding difference of either end counts as none.
+bool ThroughBoundary(int side, int k, double X1, double Y1, double m, double xExit, double& xc) {
   const double Bc = LayerBottomElev(side, k);
   const double bc = LayerBottomSlope(side, k);
-  if (dir > 0 ? !(m > bc) : !(m < bc)) return false;
+  if (m == bc) return false;
   xc = ((Bc - Y1) + m * X1) / (m - bc);
   if (!(xc > X1 + kSamePoint && xc < xExit - kSamePoint)) return false;
   double from = 0, to = 0;
-  BoundaryRun(side, k, from, to);
+  LayerRun(side, k, from, to);
   return xc >= from - kSamePoint && xc <= to + kSamePoint;
+}
+
+// Whether layer k is present just beyond the distance x (its end within a rounding
+// difference of x counts as passed).
+bool PresentBeyond(int side, int k, double x) {
+  double from = 0, to = 0;
+  LayerRun(side, k, from, to);
+  return x >= from - kSamePoint && x < to - kSamePoint;
+}
+
+// The layer that the line through (xc, yc) with slope m runs in just beyond xc: the
+// first present there whose bottom it lies above, or on and not sinking below (the rule
+// of the layer at a point). Where bottoms meet at xc (a layer ends there), this is the
+// layer under or over all of them that the line goes on into, not the one that ends.
+int LayerBeyond(int side, double xc, double yc, double m) {
+  const int nl = NumSoilLayers(side);
+  for (int k = 1; k <= nl - 1; ++k) {
+    if (!PresentBeyond(side, k, xc)) continue;
+    const double d = yc - (LayerBottomElev(side, k) + LayerBottomSlope(side, k) * xc);
+    if (d > kSamePoint || (d >= -kSamePoint && m >= LayerBottomSlope(side, k))) return k;
+  }
+  return nl;
+}
+
+// The slope m of a line that starts at (xc, yc) in layer L, turned where it would leave
+// L at once: along L's bottom where it starts on it and would sink below, along the top
+// of L (the lowest bottom above L present there) where it starts on it and would rise
+// above.
+double KeptInLayer(int side, int L, double xc, double yc, double m) {
+  auto on = [&](int k) {
+    return std::fabs(yc - (LayerBottomElev(side, k) + LayerBottomSlope(side, k) * xc)) <= kSamePoint;
+  };
+  if (L < NumSoilLayers(side) && on(L)) m = std::fmax(m, LayerBottomSlope(side, L));
+  for (int k = 1; k < L; ++k) {
+    if (PresentBeyond(side, k, xc) && on(k)) m = std::fmin(m, LayerBottomSlope(side, k));
+  }
+  return m;
 }
 
 // Horizontal force on the wall of the failure line from a tip at (0, zm) that starts
@@ -142,15 +179,10 @@ double FailureLineForce(const Line& l, double zm, int L, double delta, double Ad
     // passed through it; this also holds for a boundary that lies above the ground at
     // the wall and passes below it farther out.)
     bool last = true;
-    int d = 0;
     double xc = 0;
-    double xUp = 0, xDown = 0;
-    const bool up = S > 1 && ThroughBoundary(l.side, S - 1, X1, Y1, m, x, +1, xUp);
-    const bool down = S < nl && ThroughBoundary(l.side, S, X1, Y1, m, x, -1, xDown);
-    if (up && (!down || xUp <= xDown)) {
-      last = false, d = -1, xc = xUp;
-    } else if (down) {
-      last = false, d = +1, xc = xDown;
+    for (int k = 1; k <= nl - 1; ++k) {
+      double xk = 0;
+      if (ThroughBoundary(l.side, k, X1, Y1, m, x, xk) && (last || xk < xc)) last = false, xc = xk;
     }
     if (!last) {
       x = xc;
@@ -168,19 +200,11 @@ double FailureLineForce(const Line& l, double zm, int L, double delta, double Ad
     FixedWedgeScratch.push_back({X1, Y1, X2, Y2, m, sa, ca, W, C, S, dev});
     if (last) break;
 
-    S += d;
+    S = LayerBeyond(l.side, X2, Y2, m);
     dev = DevelopedStrength(l.side, S, FactorOfSafety(l, S));
     alpha = kPiOver4 + l.s * dev.phi / 2;
     sa = std::sin(alpha), ca = std::cos(alpha);
-    m = sa / ca;
-    // Keep the line inside the new layer, along the boundary just crossed if need be.
-    if (d > 0) {
-      const double bs = LayerBottomSlope(l.side, S - 1);
-      if (m > bs) m = bs;
-    } else {
-      const double bs = LayerBottomSlope(l.side, S);
-      if (m < bs) m = bs;
-    }
+    m = KeptInLayer(l.side, S, X2, Y2, sa / ca);
     X1 = X2, Y1 = Y2;
   }
 

@@ -5,7 +5,9 @@
 // independently by clipping it with the layer bottoms and the water level. This checks
 // where the searches cut the lines: boundaries that rise and fall, that meet the ground
 // nearer or farther than the line does, a berm rising through a boundary that lies above
-// the ground at the wall, and a layer wholly above the ground.
+// the ground at the wall, a layer wholly above the ground, and bottoms that cross: beyond
+// the point where a layer's bottom meets the bottom above it the layer has ended, and the
+// lines pass from the layer below straight into the one above.
 #include <algorithm>
 #include <cmath>
 
@@ -55,7 +57,9 @@ double WedgeWeight(const Ground& g, double z, double xe) {
   double w = 0;
   for (int L = 1; L <= g.Layers(); ++L) {
     Poly layer = wedge;
-    if (L > 1) layer = Clip(layer, [&](double x, double y) { return g.Bottom(L - 1, x) - y; });
+    // Under every bottom above it: where two bottoms cross, the layer between them has
+    // ended, and the one above reaches down to its own bottom.
+    for (int k = 1; k < L; ++k) layer = Clip(layer, [&](double x, double y) { return g.Bottom(k, x) - y; });
     if (L < g.Layers()) layer = Clip(layer, [&](double x, double y) { return y - g.Bottom(L, x); });
     const Poly dry = Clip(layer, [&](double, double y) { return y - g.W; });
     const Poly wet = Clip(layer, [&](double, double y) { return g.W - y; });
@@ -73,6 +77,10 @@ TEST_F(WedgeLayeredForcesTest, SlicedLinesCarryTheWholeWedge) {
       {{{0, 0}, {20, 0}}, {{-2, 0.2}, {-6, 0.4}, {-12, 0.05}}, -4},
       {{{0, 0}, {20, 10}, {60, 10}}, {{5, 0}, {-8, -0.02}}, 3},
       {{{0, 3.5}, {20, 3.5}}, {{7, 0.035}, {-5.4, -0.004}, {-12, -0.01}}, 6.5},
+      // A falling bottom meets the level one below it 2 ft out; a rising bottom meets the
+      // level one above it 20 ft out, over a fourth layer.
+      {{{0, 0}, {20, 0}}, {{-1, -1}, {-3, 0}}, -2},
+      {{{0, 0}, {10, 2}, {30, 2}}, {{-2, 0}, {-8, 0.3}, {-14, 0}}, -5},
   };
   for (std::size_t gi = 0; gi < grounds.size(); ++gi) {
     const Ground& g = grounds[gi];

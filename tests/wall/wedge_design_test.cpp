@@ -16,6 +16,7 @@
 #include "platform/script_doubles.h"
 #include "platform/text.h"
 #include "pressures/pressures.h"
+#include "pressures/wedge_common.h"
 #include "scoped_temp.h"
 #include "support/problem_files.h"
 #include "support/scratch_dir.h"
@@ -131,8 +132,7 @@ TEST_F(WedgeDesign, PointsWithoutAStandardSolutionAreMarkedInTheReports) {
 // The retained sand in three layers of the same sand, so that the wedges weigh it as one
 // soil: layer 1 down to a level bottom at 5 ft (at -4 ft where `deep`), layer 2's bottom
 // `drop` ft lower at the wall and rising at `slope` until it meets layer 1's bottom. Past
-// that point the figures do not describe the ground, and a trial wedge that reaches there
-// does not fit them.
+// that point layer 2 has ended, and the lines pass from layer 3 straight into layer 1.
 void LayersMeeting(bool deep, double drop, double slope) {
   const double b1 = deep ? -4 : 5;
   NumSoilLayers(1) = 3;
@@ -168,190 +168,197 @@ RankineSand WedgeSand(const char* method, double fsPassive) {
   return s;
 }
 
-// Wedges from deep points that reach past the meeting of two layer bottoms stop no
-// design above them: by either search the wall gets the tip of the conventional method
-// with the search's own coefficients. Where the bottoms meet 167 ft from the wall only
-// the far points' wedges would reach there, and no line is drawn from them; where they
-// meet 42 ft away, the fixed surface does not compute the points from 24 ft below the
-// dredge line down (the first tip halfway between points whose passive line, at 34.5
-// degrees, crosses layer 2's bottom beyond the meeting point), and the soil pressure
-// table ends above them. The sweep's lines pass there through the layers that are there
-// (layer 2 is absent beyond the meeting), and every point is computed.
-TEST_F(WedgeDesign, LayerBottomsMeetingFarFromTheWallStopNoDesign) {
-  struct Case {
-    bool deep;
-    double drop, slope;
-    double lastComputed;  // fixed surface; -infinity: every regular point computed
-  };
-  const double none = -std::numeric_limits<double>::infinity();
-  const double fsPassive = 1.5;
+// The right side's soil figures cut short: the ground runs on level for a short way past
+// its last point instead of 200,000 ft, so that the wedges from deep tips reach beyond the
+// figures and do not fit them. (No wall given by its input has figures its lines outrun
+// now that the lines cross the layers there are; this stands for one.) The right side's
+// passive line, at 45 degrees - phi / 2 under its level ground at 10 ft, is the longest:
+// the figures end halfway between the exits of the lines from the tips half a foot above
+// and below the one-foot point `computedTo`, which is then the last point computed.
+void CutFiguresShort(double fsPassive, double computedTo) {
   const double phiP = std::atan(std::tan(30 * 0.0174532925199433) / fsPassive);
   const double m = std::tan(0.7853981633974485 - phiP / 2);
-  // The first tip halfway between points whose passive line crosses the rising bottom
-  // (0 + 0.12 x) beyond x = 5 / 0.12, where it meets layer 1's level bottom at 5.
-  double tip = -0.5;
-  while (-tip / (m - 0.12) <= 5 / 0.12) tip -= 1;
-  const double lastComputed = tip + 0.5;
-  for (const Case& c : {Case{true, 10, 0.06, none}, Case{false, 5, 0.12, lastComputed}}) {
+  wedge::BuildFigures(1, (10 - computedTo) / m - 10);
+}
+
+// Layer bottoms that meet stop no design: by either search the lines pass from the layer
+// under the one that ended into the one over it, and a wall in one sand however it is
+// layered gets the tip of the conventional method with the search's own coefficients, its
+// wedges computed at every point (bottoms meeting 167 ft and 42 ft from the wall).
+TEST_F(WedgeDesign, LayerBottomsMeetingFarFromTheWallStopNoDesign) {
+  const double fsPassive = 1.5;
+  for (const bool deep : {true, false}) {
     for (const char* method : {"F", "S"}) {
-      SCOPED_TRACE(std::string(method) + (c.deep ? " 167 ft" : " 42 ft"));
-      ScopedTempFolder temp;
+      SCOPED_TRACE(std::string(method) + (deep ? " 167 ft" : " 42 ft"));
       Problem(true, fsPassive);
-      LayersMeeting(c.deep, c.drop, c.slope);
-      NumHeadingLines = 1;
-      HeadingLines(1) = "'MEETING";
-      CurrentOutputFile = (temp.path() / "report.out").string();
-      std::ofstream(CurrentOutputFile, std::ios::binary) << "INPUT\r\n";
-      OutputLineCount = 1;
+      LayersMeeting(deep, deep ? 10 : 5, deep ? 0.06 : 0.12);
       PrepareSolution();
       PressureMethod(1) = PressureMethod(2) = method;
       ComputeInitialPressures();
       ASSERT_EQ(AbortRun, 0);
       EXPECT_EQ(support::WedgeForcesNotCarried(), "");
-      const double computedTo = WedgePressuresComputedTo();
-      if (std::string(method) == "F") {
-        EXPECT_EQ(computedTo, c.lastComputed);
-      } else {
-        EXPECT_TRUE(std::isinf(computedTo));
-      }
-      WriteSoilPressureReport();
+      EXPECT_TRUE(std::isinf(WedgePressuresComputedTo()));
       RunDesign();
       ASSERT_EQ(AbortRun, 0);
       EXPECT_TRUE(services.boxes.boxes().empty());
       EXPECT_NEAR(TipElev(1), closed_forms::ConventionalCantilever(WedgeSand(method, fsPassive)).tip, 0.01);
-      EXPECT_GT(TipElev(1), computedTo);
-      const double designed = TipElev(1);
-
-      // The table's last row is the last point computed, the note right after it.
-      const std::string text = support::ReadBytes(CurrentOutputFile);
-      const std::string nl = "\r\n";
-      const std::size_t note = text.find(nl + std::string(10, ' ') + "WEDGE PRESSURES ARE NOT COMPUTED");
-      if (std::isinf(computedTo)) {
-        EXPECT_EQ(note, std::string::npos);
-        continue;
-      }
-      ASSERT_NE(note, std::string::npos);
-      const std::string row = platform::text::Format(computedTo, "###0.0");
-      const std::size_t lastRow = text.rfind(nl, note - 1) + 2;
-      EXPECT_EQ(text.substr(lastRow, 8), std::string(7 - row.size(), ' ') + row + " ");
-      const std::string expected = nl + std::string(10, ' ') + "WEDGE PRESSURES ARE NOT COMPUTED BELOW ELEVATION " +
-                                   platform::text::Format(computedTo, "###0.00") + " (FT):" + nl +
-                                   std::string(10, ' ') +
-                                   "A TRIAL WEDGE FROM BELOW IT DOES NOT FIT THE RIGHTSIDE SOIL LAYERS." + nl;
-      EXPECT_EQ(text.compare(note, expected.size(), expected), 0) << text.substr(note, expected.size());
-
-      // The wall analysed with that bottom has the passive factor it was designed with.
-      RunMode = "A";
-      AnalysisFSOption = 2;
-      FSPassive = 0;
-      WallBottomElev = designed;
-      WallModulusE = 29e6;
-      WallInertia = 200;
-      PrepareSolution();
-      PressureMethod(1) = PressureMethod(2) = method;
-      RunSafetyFactorAnalysis();
-      ASSERT_EQ(AbortRun, 0);
-      EXPECT_NEAR(FSPassiveUsed(1, 1, 1), fsPassive, 0.05);
-      EXPECT_TRUE(services.boxes.boxes().empty());
     }
   }
 }
 
-// Where the bottoms meet 16.5 ft from the wall, the fixed surface's wedges from tips
-// between the zero point and the design tip do not fit: the design needs pressures that
-// were not computed, and the run ends with the wedge's box. The sweep's lines cross the
-// layers present where they run, and a wall in one sand however it is layered gets the
-// conventional tip with the sweep's coefficients (here and in the walls whose bottoms
-// meet near the tip).
-TEST_F(WedgeDesign, LayerBottomsMeetingNearTheWallStopTheFixedSurfaceNotTheSweep) {
+// Wedges from deep tips that do not fit the soil figures stop no design above them: the
+// wall gets the conventional tip, the soil pressure table ends at the last point computed
+// with a note that says why, and the wall analysed with that bottom has the passive factor
+// it was designed with (its trials' wedges fit down to their tips).
+TEST_F(WedgeDesign, WedgesThatDoNotFitBelowTheTipStopNoDesign) {
+  const double fsPassive = 1.5;
+  const double conventional = closed_forms::ConventionalCantilever(WedgeSand("F", fsPassive)).tip;
+  const double computedTo = std::floor(conventional) - 3;
+  ScopedTempFolder temp;
+  Problem(true, fsPassive);
+  NumHeadingLines = 1;
+  HeadingLines(1) = "'SHORT FIGURES";
+  CurrentOutputFile = (temp.path() / "report.out").string();
+  std::ofstream(CurrentOutputFile, std::ios::binary) << "INPUT\r\n";
+  OutputLineCount = 1;
+  PrepareSolution();
+  PressureMethod(1) = PressureMethod(2) = "F";
+  CutFiguresShort(fsPassive, computedTo);
+  ComputeInitialPressures();
+  ASSERT_EQ(AbortRun, 0);
+  EXPECT_EQ(support::WedgeForcesNotCarried(), "");
+  EXPECT_EQ(WedgePressuresComputedTo(), computedTo);
+  WriteSoilPressureReport();
+  RunDesign();
+  ASSERT_EQ(AbortRun, 0);
+  EXPECT_TRUE(services.boxes.boxes().empty());
+  EXPECT_NEAR(TipElev(1), conventional, 0.01);
+  const double designed = TipElev(1);
+
+  // The table's last row is the last point computed, the note right after it.
+  const std::string text = support::ReadBytes(CurrentOutputFile);
+  const std::string nl = "\r\n";
+  const std::size_t note = text.find(nl + std::string(10, ' ') + "WEDGE PRESSURES ARE NOT COMPUTED");
+  ASSERT_NE(note, std::string::npos);
+  const std::string row = platform::text::Format(computedTo, "###0.0");
+  const std::size_t lastRow = text.rfind(nl, note - 1) + 2;
+  EXPECT_EQ(text.substr(lastRow, 8), std::string(7 - row.size(), ' ') + row + " ");
+  const std::string expected = nl + std::string(10, ' ') + "WEDGE PRESSURES ARE NOT COMPUTED BELOW ELEVATION " +
+                               platform::text::Format(computedTo, "###0.00") + " (FT):" + nl + std::string(10, ' ') +
+                               "A TRIAL WEDGE FROM BELOW IT DOES NOT FIT THE RIGHTSIDE SOIL LAYERS." + nl;
+  EXPECT_EQ(text.compare(note, expected.size(), expected), 0) << text.substr(note, expected.size());
+
+  RunMode = "A";
+  AnalysisFSOption = 2;
+  FSPassive = 0;
+  WallBottomElev = designed;
+  WallModulusE = 29e6;
+  WallInertia = 200;
+  PrepareSolution();
+  PressureMethod(1) = PressureMethod(2) = "F";
+  CutFiguresShort(fsPassive, computedTo);
+  RunSafetyFactorAnalysis();
+  ASSERT_EQ(AbortRun, 0);
+  EXPECT_NEAR(FSPassiveUsed(1, 1, 1), fsPassive, 0.05);
+  EXPECT_TRUE(services.boxes.boxes().empty());
+}
+
+// Where the bottoms meet near the wall (16.5 ft and nearer the tip), the lines of both
+// searches cross the layers present where they run, and a wall in one sand however it is
+// layered gets the conventional tip with the search's coefficients. Where the wedges from
+// tips between the zero point and the design tip do not fit the figures, the design needs
+// pressures that were not computed, and the run ends with the wedge's box; so does the
+// analysis of a wall whose trials need them.
+TEST_F(WedgeDesign, LayerBottomsMeetingNearTheWallStopNoDesign) {
   const struct {
     double drop, slope, fsPassive;
-  } sweepCases[] = {{3.3, 0.2, 1.5}, {3, 0.10, 1.7}, {3, 0.12, 1.5}};
-  for (const auto& c : sweepCases) {
-    SCOPED_TRACE(testing::Message() << "S at " << c.fsPassive << ", drop " << c.drop << ", slope " << c.slope);
-    services.boxes.clearShown();
-    services.boxes.answerTheRest();
-    AbortRun = 0;
-    Problem(true, c.fsPassive);
-    LayersMeeting(false, c.drop, c.slope);
-    PrepareSolution();
-    PressureMethod(1) = PressureMethod(2) = "S";
-    ComputeInitialPressures();
-    ASSERT_EQ(AbortRun, 0);
-    EXPECT_TRUE(std::isinf(WedgePressuresComputedTo()));
-    RunDesign();
-    ASSERT_EQ(AbortRun, 0);
-    EXPECT_TRUE(services.boxes.boxes().empty());
-    EXPECT_NEAR(TipElev(1), closed_forms::ConventionalCantilever(WedgeSand("S", c.fsPassive)).tip, 0.01);
+  } cases[] = {{3.3, 0.2, 1.5}, {3, 0.10, 1.7}, {3, 0.12, 1.5}};
+  for (const auto& c : cases) {
+    for (const char* method : {"F", "S"}) {
+      SCOPED_TRACE(testing::Message() << method << " at " << c.fsPassive << ", drop " << c.drop << ", slope " << c.slope);
+      services.boxes.clearShown();
+      services.boxes.answerTheRest();
+      AbortRun = 0;
+      Problem(true, c.fsPassive);
+      LayersMeeting(false, c.drop, c.slope);
+      PrepareSolution();
+      PressureMethod(1) = PressureMethod(2) = method;
+      ComputeInitialPressures();
+      ASSERT_EQ(AbortRun, 0);
+      EXPECT_TRUE(std::isinf(WedgePressuresComputedTo()));
+      RunDesign();
+      ASSERT_EQ(AbortRun, 0);
+      EXPECT_TRUE(services.boxes.boxes().empty());
+      EXPECT_NEAR(TipElev(1), closed_forms::ConventionalCantilever(WedgeSand(method, c.fsPassive)).tip, 0.01);
+    }
   }
-  for (const char* method : {"F"}) {
-    SCOPED_TRACE(method);
-    services.boxes.clearShown();
-    services.boxes.expect("INVALID WEDGE GEOMETRY", platform::Answer::OK);
-    Problem(true, 1.5);
-    LayersMeeting(false, 3.3, 0.2);
-    PrepareSolution();
-    PressureMethod(1) = PressureMethod(2) = method;
-    ComputeInitialPressures();
-    if (AbortRun == 0) RunDesign();
-    EXPECT_EQ(AbortRun, 1);
-    EXPECT_LT(GridElev(ZeroPressIndex), 0);
-    EXPECT_LT(WedgePressuresComputedTo(), 0);
-    ASSERT_EQ(services.boxes.boxes().size(), 1u);
-    EXPECT_EQ(services.boxes.boxes()[0].title, "INVALID WEDGE GEOMETRY");
-    EXPECT_EQ(services.boxes.boxes()[0].text,
-              "A trial wedge reaches beyond the end" + NewLine + "of a soil figure." + NewLine + NewLine +
-                  "UNABLE TO CONTINUE.");
 
-    // So does the analysis of the wall the far case designs.
-    services.boxes.clearShown();
-    services.boxes.expect("INVALID WEDGE GEOMETRY", platform::Answer::OK);
-    RunMode = "A";
-    AnalysisFSOption = 2;
-    FSPassive = 0;
-    WallBottomElev = -12.7;
-    AbortRun = 0;
-    PrepareSolution();
-    PressureMethod(1) = PressureMethod(2) = method;
-    RunSafetyFactorAnalysis();
-    EXPECT_EQ(AbortRun, 1);
-    ASSERT_EQ(services.boxes.boxes().size(), 1u);
-    EXPECT_EQ(services.boxes.boxes()[0].title, "INVALID WEDGE GEOMETRY");
-  }
+  const double conventional = closed_forms::ConventionalCantilever(WedgeSand("F", 1.5)).tip;
+  services.boxes.clearShown();
+  services.boxes.expect("INVALID WEDGE GEOMETRY", platform::Answer::OK);
+  AbortRun = 0;
+  Problem(true, 1.5);
+  PrepareSolution();
+  PressureMethod(1) = PressureMethod(2) = "F";
+  CutFiguresShort(1.5, std::ceil(conventional) + 2);
+  ComputeInitialPressures();
+  if (AbortRun == 0) RunDesign();
+  EXPECT_EQ(AbortRun, 1);
+  EXPECT_GT(GridElev(ZeroPressIndex), WedgePressuresComputedTo());
+  EXPECT_GT(WedgePressuresComputedTo(), conventional);
+  ASSERT_EQ(services.boxes.boxes().size(), 1u);
+  EXPECT_EQ(services.boxes.boxes()[0].title, "INVALID WEDGE GEOMETRY");
+  // The line that outruns the figures outruns the ground they end with.
+  EXPECT_EQ(services.boxes.boxes()[0].text,
+            "A trial failure surface does not reach" + NewLine + "the ground surface." + NewLine + NewLine +
+                "UNABLE TO CONTINUE.");
+
+  services.boxes.clearShown();
+  services.boxes.expect("INVALID WEDGE GEOMETRY", platform::Answer::OK);
+  RunMode = "A";
+  AnalysisFSOption = 2;
+  FSPassive = 0;
+  WallBottomElev = conventional;
+  WallModulusE = 29e6;
+  WallInertia = 200;
+  AbortRun = 0;
+  PrepareSolution();
+  PressureMethod(1) = PressureMethod(2) = "F";
+  CutFiguresShort(1.5, std::ceil(conventional) + 2);
+  RunSafetyFactorAnalysis();
+  EXPECT_EQ(AbortRun, 1);
+  ASSERT_EQ(services.boxes.boxes().size(), 1u);
+  EXPECT_EQ(services.boxes.boxes()[0].title, "INVALID WEDGE GEOMETRY");
 }
 
 // Below the last point the wedges were computed to, the pressures are the last ones
 // computed carried on, not the soil's; here they are made numbers no sum can use, so that
-// a trial tip among them ends the design. Where the bottoms meet so that the last point
-// computed lies less than a foot below the design tip, the search that used to step one
-// point past the first too-deep trial finds the conventional tip without going there,
-// whatever the passive factor; where the conventional tip lies below that point, no tip
-// above it balances and the wedge's box ends the design. (By the fixed surface: the
-// sweep's wedges fit these soils, above.)
+// a trial tip among them ends the design. Where the last point computed lies less than a
+// foot below the design tip, the search that used to step one point past the first
+// too-deep trial finds the conventional tip without going there, whatever the passive
+// factor; where the conventional tip lies below that point, no tip above it balances and
+// the wedge's box ends the design. (The figures cut short stand for a wall whose wedges
+// fit only down to some depth.)
 TEST_F(WedgeDesign, TrialTipsStayAboveTheLastPointTheWedgesWereComputedTo) {
   const struct {
-    double drop, slope;
-    const char* method;
     double fsPassive;
     bool designs;
-  } cases[] = {
-      {4, 0.15, "F", 1.3, true}, {4, 0.15, "F", 1.5, true}, {4, 0.15, "F", 1.8, true},
-      {3, 0.12, "F", 1.5, false},
-  };
+  } cases[] = {{1.3, true}, {1.5, true}, {1.8, true}, {1.5, false}};
   // The pressure pass does not write every point a case spoiled.
   auto clearNetPressures = [] {
     for (int p = 1; p <= 301; ++p)
       for (int k = 1; k <= 2; ++k) NetPressureA(p, k) = NetPressureP(p, k) = 0;
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.method << " at " << c.fsPassive << ", drop " << c.drop << ", slope " << c.slope);
+    SCOPED_TRACE(testing::Message() << "F at " << c.fsPassive << (c.designs ? "" : ", computed above the tip"));
     services.boxes.clearShown();
     services.boxes.answerTheRest();
     clearNetPressures();
+    const double conventional = closed_forms::ConventionalCantilever(WedgeSand("F", c.fsPassive)).tip;
     Problem(true, c.fsPassive);
-    LayersMeeting(false, c.drop, c.slope);
     PrepareSolution();
-    PressureMethod(1) = PressureMethod(2) = c.method;
+    PressureMethod(1) = PressureMethod(2) = "F";
+    CutFiguresShort(c.fsPassive, c.designs ? std::floor(conventional) : std::ceil(conventional) + 1);
     ComputeInitialPressures();
     ASSERT_EQ(AbortRun, 0);
     EXPECT_EQ(support::WedgeForcesNotCarried(), "");
@@ -361,7 +368,6 @@ TEST_F(WedgeDesign, TrialTipsStayAboveTheLastPointTheWedgesWereComputedTo) {
       if (!(GridElev(p) < computedTo)) continue;
       for (int k = 1; k <= 2; ++k) NetPressureA(p, k) = NetPressureP(p, k) = std::nan("");
     }
-    const double conventional = closed_forms::ConventionalCantilever(WedgeSand(c.method, c.fsPassive)).tip;
     RunDesign();
     if (!c.designs) {
       EXPECT_LT(conventional, computedTo);
@@ -422,6 +428,68 @@ TEST_F(WedgeDesign, SeepagePassesSearchPastThePointTheFirstPassComputedTo) {
     EXPECT_LT(TipElev(1), previousTip);
     previousTip = TipElev(1);
   }
+  support::RemoveScratchDir(dir);
+}
+
+// A cantilever whose retained layers' bottoms cross 6.3 ft behind the wall: the first
+// layer's bottom falls through the level bottom of the second, which has ended beyond,
+// and the deeper lines pass from the third layer straight into the first. The fixed
+// surface once refused the wall ("INVALID WEDGE GEOMETRY"): its lines ran on into the
+// ended layer. It designs with its wedges computed at every point, its tip within a foot
+// of the sweep's: the two searches weigh the same soil along lines of other shapes
+// (one broken line at 45 degrees -/+ phi / 2 a layer against the most critical of planes
+// at 2 degree steps), and over the campaign's cantilevers their tips lie 0.3 ft apart at
+// the median.
+TEST_F(WedgeDesign, CrossingLayerBottomsDesignByBothSearches) {
+  const std::string problem =
+      "'CROSSING BOTTOMS\n"
+      "CONTROL  CANTILEVER  DESIGN  1.20  1.00\n"
+      "WALL  0.81\n"
+      "SURFACE  RIGHTSIDE  3  0  0.81\n"
+      "    5.84  1.43\n"
+      "    11.90  4.30\n"
+      "SURFACE  LEFTSIDE  1  0  -3.52\n"
+      "SOIL  RIGHTSIDE  STRENGTHS  3\n"
+      "  129.2  121.3  34.7  0  11.6  0  -0.32  -0.534\n"
+      "  118.6  113.1  30.0  0  21.7  0  -3.70  0.000\n"
+      "  112.7  111.7  39.2  0  0.0  0\n"
+      "SOIL  LEFTSIDE  STRENGTHS  3\n"
+      "  112.9  106.3  35.6  0  23.7  0  -5.05  0.000\n"
+      "  129.3  120.1  22.0  318  0.0  138  -6.52  0.000\n"
+      "  120.1  113.3  25.1  0  0.0  0\n"
+      "WATER  ELEVATIONS  62.4  -7.27  -8.49  -7.32  0.090\n"
+      "VERTICAL  UNIFORM  0  0\n"
+      "HORIZONTAL  LINE  2  0.81  313  0.81  62\n"
+      "HORIZONTAL  DISTRIBUTED  2  0.81  75  -0.11  1\n"
+      "FINISHED\n";
+  const auto dir = support::MakeScratchDir("queldar_wedge_crossing");
+  const std::string path = (dir / "problem.dat").string();
+  std::ofstream(path, std::ios::binary) << problem;
+  double tips[2] = {0, 0};
+  for (int k = 0; k < 2; ++k) {
+    const char* method = k == 0 ? "F" : "S";
+    SCOPED_TRACE(method);
+    services.boxes.clearShown();
+    services.boxes.answerTheRest();
+    InitPassiveCoefficientTables();
+    AbortRun = 0;
+    support::ReadProblemFile(path);
+    ASSERT_EQ(AbortRun, 0);
+    PrepareSolution();
+    ASSERT_EQ(PressureMethod(1), "W");
+    for (int side = 1; side <= 2; ++side)
+      if (PressureMethod(side) == "W") PressureMethod(side) = method;
+    ComputeInitialPressures();
+    ASSERT_EQ(AbortRun, 0);
+    EXPECT_TRUE(std::isinf(WedgePressuresComputedTo()));
+    EXPECT_EQ(support::WedgeForcesNotCarried(), "");
+    RunDesign();
+    ASSERT_EQ(AbortRun, 0) << services.boxes.boxes().back().text;
+    EXPECT_TRUE(services.boxes.boxes().empty());
+    EXPECT_LT(TipElev(1), -3.52);
+    tips[k] = TipElev(1);
+  }
+  EXPECT_NEAR(tips[0], tips[1], 1.0);
   support::RemoveScratchDir(dir);
 }
 
