@@ -3,6 +3,7 @@
 // weight that reports trouble by throwing, and the walks that clip a figure at a level.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -200,6 +201,14 @@ double SliceForce(double s, const SliceFactors& f, double W, double C, double si
 // Force on the wall of the slice at the wall (along its wall friction angle), with D
 // the denominator s sin(delta) B - cos(delta) A; the caller tests D for 0.
 double WallDenominator(double s, const SliceFactors& f, double delta);
+// The sine and cosine of a mean wall friction angle, worked out once for all the trials
+// of a tip.
+struct WallFriction {
+  double sin = 0, cos = 1;
+  WallFriction() = default;
+  explicit WallFriction(double delta) : sin(std::sin(delta)), cos(std::cos(delta)) {}
+};
+double WallDenominator(double s, const SliceFactors& f, const WallFriction& d);
 double WallForce(double s, const SliceFactors& f, double D, double W, double C, double Ad,
                  double sumF, double sinAlpha, double cosAlpha);
 // The active force on the wall (s = +1) where cohesion and adhesion never add to it: a

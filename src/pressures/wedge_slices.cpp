@@ -30,7 +30,11 @@ double SliceForce(double s, const SliceFactors& f, double W, double C, double si
 }
 
 double WallDenominator(double s, const SliceFactors& f, double delta) {
-  return s * std::sin(delta) * f.B - std::cos(delta) * f.A;
+  return WallDenominator(s, f, WallFriction(delta));
+}
+
+double WallDenominator(double s, const SliceFactors& f, const WallFriction& d) {
+  return s * d.sin * f.B - d.cos * f.A;
 }
 
 double WallForce(double s, const SliceFactors& f, double D, double W, double C, double Ad,

@@ -27,6 +27,7 @@ struct Sweep {
   int side = 1, method = 1, nl = 1;
   double z = 0;   // tip elevation
   double deltaA = 0, deltaP = 0, Aa = 0, Ap = 0;
+  WallFriction frictionA, frictionP;  // of deltaA and deltaP
   std::vector<Developed> active, passive;  // per layer, index 0 unused
   std::vector<std::pair<double, double>> runs;  // runs[k]: where bottom k bounds the layers
   const ActiveCrack* crack = nullptr;
@@ -38,13 +39,13 @@ struct Sweep {
   double ActiveOneSlice(int L, double W, double len, double sa, double ca) const {
     const Developed& a = active[static_cast<std::size_t>(L)];
     const SliceFactors fa = Factors(+1, a.tanPhi, sa, ca);
-    const double Da = WallDenominator(+1, fa, deltaA);
+    const double Da = WallDenominator(+1, fa, frictionA);
     return Da == 0 ? kNoActive : ActiveWallForce(fa, Da, W, a.cohesion * len, Aa, 0, 0, sa, ca);
   }
   double PassiveOneSlice(int L, double W, double len, double sa, double ca) const {
     const Developed& p = passive[static_cast<std::size_t>(L)];
     const SliceFactors fp = Factors(-1, p.tanPhi, sa, ca);
-    const double Dp = WallDenominator(-1, fp, deltaP);
+    const double Dp = WallDenominator(-1, fp, frictionP);
     return Dp == 0 ? 0 : WallForce(-1, fp, Dp, W, p.cohesion * len, Ap, 0, sa, ca);
   }
 
@@ -207,7 +208,7 @@ Trial Sweep::Run(double theta, double sa, double ca, int wallLayer) const {
     const SliceFactors fa = Factors(+1, a.tanPhi, sa, ca);
     // The force of this one place of the crack; the line's force is the largest over the
     // places (never below 0) where the soil cracks.
-    const double Da = WallDenominator(+1, fa, deltaA);
+    const double Da = WallDenominator(+1, fa, frictionA);
     return Da == 0 ? kNoActive : ActiveWallForce(fa, Da, W, a.cohesion * len, Aa, sumFa, sumFa0, sa, ca);
   };
   t.Pa = activeTo(xe);
@@ -238,7 +239,7 @@ Trial Sweep::Run(double theta, double sa, double ca, int wallLayer) const {
         }
         if (fail) sumFp = 0, passiveFailed = true;
       } else {
-        const double Dp = WallDenominator(-1, fp, deltaP);
+        const double Dp = WallDenominator(-1, fp, frictionP);
         if (Dp == 0) {
           passiveFailed = true;
         } else {
@@ -428,6 +429,8 @@ void SweepForces(int Side, int Method, ForceExtras* extras) {
     s.z = z;
     s.deltaA = wall.Ia / (zs - GridElev(p));
     s.deltaP = wall.Ip / (zs - GridElev(p));
+    s.frictionA = WallFriction(s.deltaA);
+    s.frictionP = WallFriction(s.deltaP);
     s.Aa = wall.Aa;
     s.Ap = wall.Ap;
 
