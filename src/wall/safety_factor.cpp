@@ -18,6 +18,7 @@
 #include "pressures/factor_verdict.h"
 #include "pressures/pressure_data.h"
 #include "pressures/pressures.h"
+#include "wall/factor_search.h"
 #include "wall/wall.h"
 #include "wall/wall_internal.h"
 
@@ -107,21 +108,12 @@ bool Trial(int m, double FS, int& AnchorIndex) {
   return AbortRun == 0 && !RefuseUncomputedTip(m);
 }
 
-using Boxes = std::vector<platform::HeldBoxes::Box>;
+using Boxes = FactorTrialBoxes;
+using Found = FactorTrialFound;
 
 void ShowBoxes(const Boxes& boxes) {
   for (const auto& b : boxes) platform::MsgBox(b.text, b.buttons, b.title);
 }
-
-// What a trial found out about the wall's factor.
-enum class Found {
-  Tip,            // a design tip, in TipElev(m)
-  NoWallNeeded,   // the factor is higher
-  NoTip,          // the factor is lower
-  NotComputable,  // the factor lies back toward the trials that could be computed
-  Misfit,         // so too; below 1 first where it is the first trial (SearchFactor)
-  Stop,           // a failure that holds at any factor: its boxes are shown, AbortRun set
-};
 
 // A trial whose failure, where it depends on the factor, only steers the search: its
 // boxes are held back in `boxes` and AbortRun is cleared for the next trial. Any other
@@ -160,6 +152,9 @@ constexpr int kTrialsPastTheStep = 12;
 // Trials inside a bracket that cannot be computed, one after the other, before the search
 // gives up on the bracket.
 constexpr int kUncomputableInBracket = 8;
+// Coarse steps past a trial that moved the wrong way, beyond the first, for the tips to
+// come back past the nearest trial that moved steadily.
+constexpr int kStepsPastAWrongWay = 2;
 
 // The two trials nearest the bottom on either side, and the factor tried next between
 // them. Every trial inside replaces the end on its own side of the bottom, so the
@@ -300,29 +295,6 @@ struct Leap {
   bool responded = false;
 };
 
-// The answers the user gave to the large-factor questions of one method: a search
-// started again goes on past the factors agreed to without asking again.
-class Answers {
- public:
-  // Whether to search past the factor; a No ends the run (AbortRun = 1).
-  bool GoPast(double FSmax) {
-    if (FSmax <= agreedPast_) return true;
-    const auto answer = platform::MsgBox("Factor of safety for this system" + NewLine + "appears to be greater than " +
-                                             Fs(FSmax) + "." + NewLine + NewLine + "Do you want to continue search for" +
-                                             NewLine + "factor of safety?",
-                                         4, "LARGE FACTOR OF SAFETY");
-    if (answer != platform::Answer::Yes) {
-      AbortRun = 1;
-      return false;
-    }
-    agreedPast_ = FSmax;
-    return true;
-  }
-
- private:
-  double agreedPast_ = 0;
-};
-
 // One method's search, from a factor of 1: by coarse trials, or by trials closed as
 // designs while an AnalysisClosedAsDesign lives. Accepted leaves the accepted trial's
 // pressures and design in place; Inconsistent shows nothing and leaves `leap` for the
@@ -332,13 +304,22 @@ class Answers {
 // How each trial steers: a tip within 0.1 ft of the bottom is accepted. A trial that
 // needs no wall counts as a tip above the bottom, higher than any; one without a tip as
 // a tip below it, lower than any. Stepping away from 1 the tip falls as the factor
-// rises, and a trial that moves the other way lies past a leap or past strengths the
+// rises, and a trial that moves the other way may lie past a leap or past strengths the
 // method no longer follows: it says no more than a trial that could not be computed (a
 // developed friction angle above 45 degrees, a wedge that does not fit the soil figures
-// down to the tip or the zero point). Such a trial sends the search back
-// halfway toward the last one that could, and later steps stop short of it; at the
-// first trials, strengths reduced more are tried. The trial's box ends the run only
-// where no factor on that side computes.
+// down to the tip or the zero point). Such a trial sends the search back halfway toward
+// the last one that could, and later steps stop short of it; at the first trials,
+// strengths reduced more are tried. The trial's box ends the run only where no factor on
+// that side computes.
+//
+// Where the search back from a trial that moved the wrong way finds neither the bottom
+// nor a leap over it, only tips that step back short of that trial, the step back is
+// local to tips that otherwise move steadily (a design's tip can jump back a foot or two
+// where its pressures change shape, and fall on beyond): the search steps on past the
+// trial by whole steps, and once a trial lies past the nearest that moved steadily the
+// tips have come back and it goes on from there. Where they have not within a few steps
+// the tips have turned, and the search ends as inconsistent, as it would have without
+// stepping past.
 //
 // A first trial whose wedges do not fit down to its tip or its zero point ends the
 // search from 1 at once (MisfitAtOne, its boxes in `firstBoxes`): the
@@ -357,7 +338,7 @@ class Answers {
 // the search ends with MisfitPast (`from` the nearest such trial, `up` its direction, its
 // boxes in `firstBoxes`, nothing shown), and is made again past them as from a first trial
 // that did not fit, in that direction only (AboveOne or BelowOne from `from`).
-Outcome SearchFactor(int m, double B, int& AnchorIndex, Answers& answers, Leap& leap, Side side,
+Outcome SearchFactor(const FactorTrial& trial, double B, FactorAnswers& answers, Leap& leap, Side side,
                      Boxes& firstBoxes, double& from, bool& up) {
   constexpr double kHighest = std::numeric_limits<double>::infinity();
   double FS = side == Side::BelowOne ? from - 0.2 : side == Side::AboveOne ? from + 0.2 : 1.0, FSmax = 5.0;
@@ -410,29 +391,84 @@ Outcome SearchFactor(int m, double B, int& AnchorIndex, Answers& answers, Leap& 
     if (std::fabs(*uncomputable - FS) <= kNarrowest) return std::nullopt;
     return (FS + *uncomputable) / 2;
   };
+  // The first trial of the steps away from 1 that moved the wrong way, and what the
+  // search knew of the factors that could not be computed before it.
+  struct WrongWay {
+    Point first;
+    std::optional<double> uncomputable;
+    Boxes uncomputableBoxes;
+  };
+  std::optional<WrongWay> wrongWay;
+  // Stepping on past it: the latest trial passed, and how many beyond the first.
+  std::optional<Point> passing;
+  int passedBeyond = 0;
+  // The whole step on from a factor in the direction stepped, where the search may take
+  // it: short of the factor `stop` past which trials could not be computed, not past the
+  // large factor unasked, nor below 0.2.
+  auto wholeStep = [&](double from, std::optional<double> stop) -> std::optional<double> {
+    const double to = from + (steps == Steps::Up ? 0.2 : -0.2);
+    if (steps == Steps::Up ? to > FSmax + 1e-9 : to < 0.2 - 1e-9) return std::nullopt;
+    if (stop && (steps == Steps::Up ? *stop > from && to >= *stop : *stop < from && to <= *stop)) return std::nullopt;
+    return to;
+  };
+  // The search back from the wrong-way trial ended short of it without a box: the search
+  // steps on past it instead, where it may. FS is then the next trial.
+  auto passWrongWay = [&] {
+    if (!wrongWay || passing || bracket || side == Side::BelowOne || misfitStepping || !uncomputableBoxes.empty())
+      return false;
+    const std::optional<double> to = wholeStep(wrongWay->first.fs, wrongWay->uncomputable);
+    if (!to) return false;
+    uncomputable = wrongWay->uncomputable;
+    uncomputableBoxes = wrongWay->uncomputableBoxes;
+    passing = wrongWay->first;
+    passedBeyond = 0;
+    FS = *to;
+    return true;
+  };
   for (int trials = side == Side::FromOne ? 1 : 2;; ++trials) {
     // Raising the factor has no end of its own when the tip does not respond to it
     // (soil given by coefficients): the search gives up as inconsistent.
     if (trials > kMaxRefinementPasses) return inconsistent();
     if (bracket) bracket->BeforeTrial();
     Boxes boxes;
-    const Found found = SteeringTrial(m, FS, AnchorIndex, boxes);
+    double trialTip = 0;
+    const Found found = trial(FS, trialTip, boxes);
     if (found == Found::Stop) return Outcome::Stopped;
     if (found == Found::Misfit && side == Side::FromOne && trials == 1) {
       firstBoxes = std::move(boxes);
       return Outcome::MisfitAtOne;
     }
-    const double tip = found == Found::Tip ? TipElev(m) : found == Found::NoWallNeeded ? kHighest : -kHighest;
+    const double tip = found == Found::Tip ? trialTip : found == Found::NoWallNeeded ? kHighest : -kHighest;
     bool computed = found != Found::NotComputable && found != Found::Misfit;
     if (computed) {
       if (!firstTip) firstTip = tip;
       responded = responded || tip != *firstTip;
     }
-    if (computed && !bracket && ((steps == Steps::Up && tip > a.tip) || (steps == Steps::Down && tip < b.tip))) {
+    const bool backward =
+        computed && !bracket && ((steps == Steps::Up && tip > a.tip) || (steps == Steps::Down && tip < b.tip));
+    std::optional<double> next;
+    if (passing) {
+      if (!computed || backward) {
+        // Not back yet: one more step, or the tips have turned and the search ends as it
+        // would have without stepping past.
+        next = wholeStep(FS, uncomputable);
+        if (!computed || passedBeyond >= kStepsPastAWrongWay || !next) return inconsistent();
+        ++passedBeyond;
+        passing = Point{FS, tip};
+        FS = *next;
+        continue;
+      }
+      // Back past the last steady trial. Where this one crossed the bottom, the latest
+      // wrong-way trial is the nearest on the other side.
+      const bool above = tip > B;
+      if ((steps == Steps::Up) != above && Real(*passing)) (above ? b : a) = *passing;
+      passing.reset();
+      wrongWay.reset();
+    } else if (backward) {
+      if (!wrongWay) wrongWay = WrongWay{{FS, tip}, uncomputable, uncomputableBoxes};
       computed = false;
       boxes.clear();
     }
-    std::optional<double> next;
     if (!computed) {
       if (bracket) {
         next = bracket->TakeUncomputable(FS);
@@ -468,7 +504,10 @@ Outcome SearchFactor(int m, double B, int& AnchorIndex, Answers& answers, Leap& 
         // before the wedges stop fitting: those trials are searched.)
         if (misfitStepping && steps == Steps::Up && WedgePressuresComputedTo() > B + 0.1) return stopUncomputable();
         const double last = steps == Steps::Up ? a.fs : b.fs;
-        if (std::fabs(FS - last) <= kNarrowest) return stopUncomputable();
+        if (std::fabs(FS - last) <= kNarrowest) {
+          if (passWrongWay()) continue;
+          return stopUncomputable();
+        }
         next = (last + FS) / 2;
       }
       FS = *next;
@@ -496,7 +535,10 @@ Outcome SearchFactor(int m, double B, int& AnchorIndex, Answers& answers, Leap& 
       } else {
         next = step(-0.2);
       }
-      if (!next) return stopUncomputable();
+      if (!next) {
+        if (passWrongWay()) continue;
+        return stopUncomputable();
+      }
     }
     if (!IsUsable(*next)) return inconsistent();
     if (*next < 0.2 - 1e-9) {
@@ -511,17 +553,17 @@ Outcome SearchFactor(int m, double B, int& AnchorIndex, Answers& answers, Leap& 
 // it first, then above it where no factor below computes; and past trials whose wedges
 // stopped fitting as the search stepped away from 1, in the direction it stepped (each
 // time farther from 1, a few times at most).
-Outcome SearchBothWays(int m, double B, int& AnchorIndex, Answers& answers, Leap& leap) {
+Outcome SearchBothWays(const FactorTrial& trial, double B, FactorAnswers& answers, Leap& leap) {
   constexpr int kMisfitsPassed = 8;
   Boxes firstBoxes;
   double from = 1.0;
   bool up = false;
-  Outcome outcome = SearchFactor(m, B, AnchorIndex, answers, leap, Side::FromOne, firstBoxes, from, up);
+  Outcome outcome = SearchFactor(trial, B, answers, leap, Side::FromOne, firstBoxes, from, up);
   if (outcome == Outcome::MisfitAtOne) {
-    outcome = SearchFactor(m, B, AnchorIndex, answers, leap, Side::BelowOne, firstBoxes, from, up);
+    outcome = SearchFactor(trial, B, answers, leap, Side::BelowOne, firstBoxes, from, up);
     if (outcome == Outcome::NothingBelow) {
       from = 1.0;
-      outcome = SearchFactor(m, B, AnchorIndex, answers, leap, Side::AboveOne, firstBoxes, from, up);
+      outcome = SearchFactor(trial, B, answers, leap, Side::AboveOne, firstBoxes, from, up);
     }
   }
   for (int passed = 1; outcome == Outcome::MisfitPast; ++passed) {
@@ -529,7 +571,7 @@ Outcome SearchBothWays(int m, double B, int& AnchorIndex, Answers& answers, Leap
     const bool pastUp = up;
     // No trial factor below 0.2.
     if (passed > kMisfitsPassed || (!up && from - 0.2 < 0.2 - 1e-9)) break;
-    outcome = SearchFactor(m, B, AnchorIndex, answers, leap, up ? Side::AboveOne : Side::BelowOne, firstBoxes, from,
+    outcome = SearchFactor(trial, B, answers, leap, up ? Side::AboveOne : Side::BelowOne, firstBoxes, from,
                            up);
     // Only farther on: a search that turned back ends where it was.
     if (outcome == Outcome::MisfitPast && (up != pastUp || (up ? !(from > past) : !(from < past)))) break;
@@ -542,25 +584,38 @@ Outcome SearchBothWays(int m, double B, int& AnchorIndex, Answers& answers, Leap
   return outcome;
 }
 
+}  // namespace
+
+bool FactorAnswers::GoPast(double FSmax) {
+  if (FSmax <= agreedPast_) return true;
+  const auto answer = platform::MsgBox("Factor of safety for this system" + NewLine + "appears to be greater than " +
+                                           Fs(FSmax) + "." + NewLine + NewLine + "Do you want to continue search for" +
+                                           NewLine + "factor of safety?",
+                                       4, "LARGE FACTOR OF SAFETY");
+  if (answer != platform::Answer::Yes) {
+    AbortRun = 1;
+    return false;
+  }
+  agreedPast_ = FSmax;
+  return true;
+}
+
 // The search, and where its coarse trials leave it inconsistent, the search again with
 // every trial closed as a design before any box is shown: a coarse trial can miss the
 // design at its factor by feet where the largest pressure of the problem dwarfs the
 // wall's loads, and then seem to leap. A tip that did not move with the factor has
-// nothing to search again. The closure lives on while the accepted trial is solved.
-// False after the box that ends the run.
-bool SearchFactorClosingIfNeeded(int m, double B, int& AnchorIndex, Answers& answers,
+// nothing to search again.
+bool SearchFactorClosingIfNeeded(int m, double B, const FactorTrial& trial, FactorAnswers& answers,
                                  std::optional<AnalysisClosedAsDesign>& closure) {
   Leap leap;
-  Outcome outcome = SearchBothWays(m, B, AnchorIndex, answers, leap);
+  Outcome outcome = SearchBothWays(trial, B, answers, leap);
   if (outcome == Outcome::Inconsistent && !closure && leap.responded) {
     closure.emplace();
-    outcome = SearchBothWays(m, B, AnchorIndex, answers, leap);
+    outcome = SearchBothWays(trial, B, answers, leap);
   }
   if (outcome == Outcome::Inconsistent) Inconsistent(m, leap.bracketed, leap.a, leap.b);
   return outcome == Outcome::Accepted;
 }
-
-}  // namespace
 
 void RunSafetyFactorAnalysis() {
   platform::BusyPointer busy;
@@ -580,8 +635,13 @@ void RunSafetyFactorAnalysis() {
   for (int m = 1; m <= methods; ++m) {
     int AnchorIndex = 0;
     std::optional<AnalysisClosedAsDesign> closure;
-    Answers answers;
-    if (!SearchFactorClosingIfNeeded(m, B, AnchorIndex, answers, closure) || !SolveAccepted(m, AnchorIndex)) return;
+    FactorAnswers answers;
+    const FactorTrial trial = [&](double FS, double& tip, Boxes& boxes) {
+      const Found found = SteeringTrial(m, FS, AnchorIndex, boxes);
+      tip = found == Found::Tip ? TipElev(m) : 0;
+      return found;
+    };
+    if (!SearchFactorClosingIfNeeded(m, B, trial, answers, closure) || !SolveAccepted(m, AnchorIndex)) return;
     if (!CheckProfileBalance(m).BalancesAsPrinted()) {
       // The coarse trials only steer. A factor whose table does not balance to the digits
       // printed is the wall's only if the design at it, closed as any design, reaches the
@@ -589,7 +649,7 @@ void RunSafetyFactorAnalysis() {
       if (!closure) {
         closure.emplace();
         if (!Trial(m, FSPassiveUsed(1, 1, m), AnchorIndex)) return;
-        if (std::fabs(TipElev(m) - B) > 0.1 && !SearchFactorClosingIfNeeded(m, B, AnchorIndex, answers, closure)) return;
+        if (std::fabs(TipElev(m) - B) > 0.1 && !SearchFactorClosingIfNeeded(m, B, trial, answers, closure)) return;
         if (!SolveAccepted(m, AnchorIndex)) return;
       }
       RequireBalancedProfile(m);

@@ -454,6 +454,34 @@ const char* kAnchoredSlopingLayers =
     "VERTICAL UNIFORM 479 0\n"
     "FINISHED\n";
 
+// Walls whose tips move steadily with the factor but for a trial that steps back, where
+// the design's pressures change shape: the search once stayed short of that trial and
+// ended as inconsistent.
+// Cohesive layers, the front rising: by the fixed surface the tips fall from 1.77 at 1.0
+// to 0.9 at 1.11, jump back to 1.77 at 1.2 and fall on steadily through the bottom
+// (-1.43 at 1.4, -8.94 at 2.0).
+const char* kCohesiveLayersTipStepsBack =
+    "'CANTILEVER, COHESIVE LAYERS, THE TIP STEPPING BACK ONCE\n"
+    "CONTROL CANTILEVER ANALYSIS\n"
+    "WALL 14.30 -7.10 29E6 212.1\n"
+    "SURFACE RIGHTSIDE 2 0.00 14.30\n4.00 15.00\n"
+    "SURFACE LEFTSIDE 2 0.00 1.90\n10.70 5.50\n"
+    "SOIL RIGHTSIDE STRENGTHS 3\n126 122 21 175 9 0 11.00 0\n119 114 26 437 14 0 -0.50 0\n117 112 22 327 11 0\n"
+    "SOIL LEFTSIDE STRENGTHS 2\n127 117 33 0 13 0 -0.70 -0.754\n125 118 27 413 6 217\n"
+    "FINISHED\n";
+// An anchored wall in cohesive layers pinched in front: by the sweep the tips of both
+// methods step back at 2.0 (free earth: -1.89 at 1.8, -1.16 at 2.0, -3.06 at 2.2) and
+// move steadily on through the bottom.
+const char* kAnchoredCohesiveLayersTipStepsBack =
+    "'ANCHORED, COHESIVE LAYERS, THE TIPS STEPPING BACK ONCE\n"
+    "CONTROL ANCHORED ANALYSIS\n"
+    "WALL 11.40 9.00 -8.00 29E6 116.0\n"
+    "SURFACE RIGHTSIDE 1 0.00 11.40\n"
+    "SURFACE LEFTSIDE 2 0.00 1.70\n6.30 4.20\n"
+    "SOIL RIGHTSIDE STRENGTHS 3\n105 102 0 964 0 482 1.60 0.371\n123 117 18 96 4 0 -0.20 0\n107 107 25 119 0 59\n"
+    "SOIL LEFTSIDE STRENGTHS 2\n120 114 18 383 8 191 -2.80 0\n121 117 37 0 14 0\n"
+    "FINISHED\n";
+
 // Walls whose wedges fit the soil figures only down to a level that moves with the
 // factor: below it a trial cannot be computed, and the search steps back from it.
 // A short cantilever in front of stiff clay: at a factor of 1 the fixed surface's wedges
@@ -608,6 +636,10 @@ TEST_F(AnalysisFactorTest, TrialsThatFailAtTheirFactorSteerTheSearch) {
       {"cantilever, a trial that does not settle", kClayUnderSandsHeavyLineLoad, "S", -7.85},
       {"cantilever, tips moving steadily where deeper tips once held them flat", kNearlyFlatTipsThenALeap, "S", 2.50},
       {"anchored, trials outside the bracket's tips", kAnchoredSlopingLayers, "F", -8.2},
+      {"cantilever, a trial whose tip steps back among tips that move steadily", kCohesiveLayersTipStepsBack, "F",
+       -7.1},
+      {"anchored, trials whose tips step back among tips that move steadily", kAnchoredCohesiveLayersTipStepsBack, "S",
+       -8.0},
       {"cantilever, the bottom below where the wedges fit at the first trials", kBottomBelowTheWedgesAtFirst, "F",
        -9.5},
       {"cantilever, the first trial's tip below where the wedges fit", kDippingLayerTipBelowTheWedges, "S", -5.9},
@@ -690,7 +722,9 @@ TEST_F(AnalysisFactorTest, WallsWithoutAFactorShowOneBoxThatSaysWhy) {
       // Sand over clay with strip loads behind, sand, clay and sand in front: by the
       // fixed surface the tip leaps from 0.55 to -14.1 at 0.752, and the designs between
       // do not settle. The trials that hem them in say so; the last one that did not
-      // settle once gave its "OSCILLATING" box as though no factor computed.
+      // settle once gave its "OSCILLATING" box as though no factor computed. (Stepping
+      // down from 1, the trial at 0.6 lies lower than that at 0.8: searched back from it,
+      // the steady tips of 0.8 and the leap come first.)
       {"designs that do not settle inside the leap", kLeapOverUnsettledDesigns, "F",
        "INCONSISTENT RESULTS [0] Inconsistent results have been encountered",
        "Factor of safety appears to be between 0.75 and 0.75"},
