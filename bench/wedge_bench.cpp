@@ -117,6 +117,33 @@ void BM_SweepPressurePassTallWall(benchmark::State& state) {
 }
 BENCHMARK(BM_SweepPressurePassTallWall)->Unit(benchmark::kMillisecond);
 
+// The same wall with a stiff clay in place of the top layer behind it: every active
+// trial line ends at the bottom of a tension crack, wherever the line lies within the
+// crack zone.
+void CrackingTopLayer() {
+  LayerPhi(1, 1) = 10;
+  LayerCohesion(1, 1) = 600;
+  LayerAdhesion(1, 1) = 300;
+}
+
+void BM_SweepPressurePassCracking(benchmark::State& state) {
+  platform::ScopedServices services;
+  LayeredProblem("D");
+  CrackingTopLayer();
+  Prepare("S");
+  TimePressurePass(state);
+}
+BENCHMARK(BM_SweepPressurePassCracking)->Unit(benchmark::kMillisecond);
+
+void BM_FixedPressurePassCracking(benchmark::State& state) {
+  platform::ScopedServices services;
+  LayeredProblem("D");
+  CrackingTopLayer();
+  Prepare("F");
+  TimePressurePass(state);
+}
+BENCHMARK(BM_FixedPressurePassCracking)->Unit(benchmark::kMillisecond);
+
 void BM_FixedPressurePass(benchmark::State& state) {
   platform::ScopedServices services;
   LayeredProblem("D");
