@@ -88,12 +88,44 @@ int withoutCohesion = 0;
 WithoutCohesion::WithoutCohesion() { ++withoutCohesion; }
 WithoutCohesion::~WithoutCohesion() { --withoutCohesion; }
 
+namespace {
+
+// The developed friction angles of a layer: tan(phi) / fs and the wall friction's.
+void DevelopedAngles(int side, int layer, double fs, Developed& d) {
+  const double phi = LayerPhi(side, layer), wall = LayerWallFriction(side, layer);
+  // Every slice of every trial line asks for the same few strengths, at an active and a
+  // passive factor: the angles, the costly part, are kept for the last two factors each
+  // layer was asked at.
+  struct Angles {
+    double phi = std::nan(""), wall = 0, fs = 0, tanPhi = 0, phiDev = 0, delta = 0;
+  };
+  thread_local Angles kept[3][kMaxSoilLayers + 1][2];
+  thread_local unsigned char older[3][kMaxSoilLayers + 1] = {};
+  const bool keep = side >= 1 && side <= 2 && layer >= 1 && layer <= kMaxSoilLayers;
+  if (keep) {
+    for (const Angles& a : kept[side][layer]) {
+      if (a.phi == phi && a.wall == wall && a.fs == fs) {
+        d.tanPhi = a.tanPhi, d.phi = a.phiDev, d.delta = a.delta;
+        return;
+      }
+    }
+  }
+  d.tanPhi = std::tan(phi * kDegToRad) / fs;
+  d.phi = std::atan(d.tanPhi);
+  d.delta = std::atan(std::tan(wall * kDegToRad) / fs);
+  if (keep) {
+    unsigned char& o = older[side][layer];
+    kept[side][layer][o] = {phi, wall, fs, d.tanPhi, d.phi, d.delta};
+    o ^= 1;
+  }
+}
+
+}  // namespace
+
 Developed DevelopedStrength(int side, int layer, double fs) {
   if (!(fs > 0)) FailFactorOfSafety();
   Developed d;
-  d.tanPhi = std::tan(LayerPhi(side, layer) * kDegToRad) / fs;
-  d.phi = std::atan(d.tanPhi);
-  d.delta = std::atan(std::tan(LayerWallFriction(side, layer) * kDegToRad) / fs);
+  DevelopedAngles(side, layer, fs, d);
   if (withoutCohesion == 0) {
     d.cohesion = LayerCohesion(side, layer) / fs;
     d.adhesion = LayerAdhesion(side, layer) / fs;
