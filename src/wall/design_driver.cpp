@@ -163,7 +163,7 @@ bool DesignReachingOwnTips(int m, double sectionReach, const std::function<bool(
 bool DesignAtAnalysisFactor(int m, int& AnchorIndex) {
   // The design routine computes its passes with the first method's factors where the
   // seepage does not follow the tip; an analysis sets only method m's.
-  double active[2][11], passive[2][11];
+  double active[2][kMaxSoilLayers], passive[2][kMaxSoilLayers];
   for (int side = 1; side <= 2; ++side) {
     for (int layer = 1; layer <= NumSoilLayers(side); ++layer) {
       active[side - 1][layer - 1] = FSActiveUsed(side, layer, 1);
@@ -174,8 +174,8 @@ bool DesignAtAnalysisFactor(int m, int& AnchorIndex) {
   }
   const double given = PassiveReachElev;
   struct Restore {
-    double (&active)[2][11];
-    double (&passive)[2][11];
+    double (&active)[2][kMaxSoilLayers];
+    double (&passive)[2][kMaxSoilLayers];
     double given;
     ~Restore() {
       for (int side = 1; side <= 2; ++side) {

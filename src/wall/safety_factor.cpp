@@ -592,9 +592,11 @@ void RunSafetyFactorAnalysis() {
     // where it does not, the search starts again with every trial such a design.
     if (!closure) {
       closure.emplace();
-      const double FS = FSPassiveUsed(1, 1, m);
-      if (!Trial(m, FS, AnchorIndex)) return;
-      if (std::fabs(TipElev(m) - B) > 0.1 && !SearchFactorClosingIfNeeded(m, B, AnchorIndex, answers, closure)) return;
+      Boxes held;
+      const Found found = SteeringTrial(m, FSPassiveUsed(1, 1, m), AnchorIndex, held);
+      if (found == Found::Stop) return;
+      const bool reaches = found == Found::Tip && std::fabs(TipElev(m) - B) <= 0.1;
+      if (!reaches && !SearchFactorClosingIfNeeded(m, B, AnchorIndex, answers, closure)) return;
     }
     if (!SolveAccepted(m, AnchorIndex)) return;
     if (!CheckProfileBalance(m).BalancesAsPrinted()) {
