@@ -69,7 +69,8 @@ inline platform::Array<std::string, 2, 301> WedgeMarkPassive;  // (side, point)
 // a trial wedge from the next point down reaches beyond the end of a soil figure or does
 // not reach the ground. Below it the side's forces only carry on the trend of the points
 // above, as they do at the far points; a solution that needs those points stops with the
-// wedge's own message (WedgeMisfitText, the text of an "INVALID WEDGE GEOMETRY" box).
+// wedge's own message (WedgeMisfitText, the text of an "INVALID WEDGE GEOMETRY" box
+// where WedgeMisfitTitle is empty).
 // -infinity where every wedge fits down to the last regular point, and on a Coulomb side.
 inline platform::Array<double, 2> WedgeComputedToElev = [] {
   platform::Array<double, 2> everywhere;
@@ -77,6 +78,9 @@ inline platform::Array<double, 2> WedgeComputedToElev = [] {
   return everywhere;
 }();
 inline platform::Array<std::string, 2> WedgeMisfitText;
+// The box's title where it is not that one: a fixed-surface passive line that no push of
+// the wall holds ("IMPROPER WALL FRICTION"), whose factor lies higher, not either side.
+inline platform::Array<std::string, 2> WedgeMisfitTitle;
 
 // ---- the passive tips a diagram is bounded by ----
 // A wall's passive resistance is bounded by the wedges of the tips it reaches: every tip

@@ -168,11 +168,24 @@ void WriteSoilPressureReport() {
                  .text("WEDGE PRESSURES ARE NOT COMPUTED BELOW ELEVATION ")
                  .text(platform::text::Format(computedTo, "###0.00"))
                  .text(" (FT):"));
-    out.line(Line()
-                 .spc(10)
-                 .text("A TRIAL WEDGE FROM BELOW IT DOES NOT FIT THE ")
-                 .text(right && left ? "RIGHTSIDE AND LEFTSIDE" : right ? "RIGHTSIDE" : "LEFTSIDE")
-                 .text(" SOIL LAYERS."));
+    // A side stopped by a passive line that no push holds says so; one stopped by a wedge
+    // that does not fit, that.
+    const bool rightLocked = right && !WedgeMisfitTitle(1).empty(), leftLocked = left && !WedgeMisfitTitle(2).empty();
+    const bool rightFit = right && !rightLocked, leftFit = left && !leftLocked;
+    if (rightFit || leftFit) {
+      out.line(Line()
+                   .spc(10)
+                   .text("A TRIAL WEDGE FROM BELOW IT DOES NOT FIT THE ")
+                   .text(rightFit && leftFit ? "RIGHTSIDE AND LEFTSIDE" : rightFit ? "RIGHTSIDE" : "LEFTSIDE")
+                   .text(" SOIL LAYERS."));
+    }
+    if (rightLocked || leftLocked) {
+      out.line(Line()
+                   .spc(10)
+                   .text("THE ")
+                   .text(rightLocked && leftLocked ? "RIGHTSIDE AND LEFTSIDE" : rightLocked ? "RIGHTSIDE" : "LEFTSIDE")
+                   .text(" PASSIVE WEDGE FROM BELOW IT HAS NO EQUILIBRIUM (WALL FRICTION)."));
+    }
   }
   out.blank(5);
   out.AddToOutputLineCount();

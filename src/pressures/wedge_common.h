@@ -48,7 +48,9 @@ struct Fault {
 [[noreturn]] void FailFigureOverrun();     // a walk would pass a figure's last point
 [[noreturn]] void FailSurfaceSlope();      // passive coefficient at the surface undefined
 [[noreturn]] void FailFactorOfSafety();    // a factor of safety of 0 or less
-[[noreturn]] void FailNoEquilibrium();     // a fixed-surface wedge whose wall force is undefined
+// A fixed-surface wedge whose wall force is undefined; tipOnly: it stops the forces of its
+// tip and below, as a wedge that does not fit does (a wall that reaches it is refused).
+[[noreturn]] void FailNoEquilibrium(bool tipOnly = false);
 
 // Shows the box and sets AbortRun = 1.
 void Report(const Fault& fault);

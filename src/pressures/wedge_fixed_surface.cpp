@@ -210,9 +210,15 @@ double FailureLineForce(const Line& l, double zm, int L, double delta, double Ad
 
   // D is -cos(alpha -+ phi -+ delta) / cos(phi). At 0 (a passive wall friction of
   // 45 deg - phi / 2 on this line) the wall force is unbounded: a D that is 0 but for
-  // rounding (6E-17 for phi 30, delta 30) gave pressures of 1E+19.
+  // rounding (6E-17 for phi 30, delta 30) gave pressures of 1E+19. Past it (a passive
+  // wall friction larger still, as a lower factor of safety develops it) no push of the
+  // wall holds the wedge on this line: the formula's force turns negative, which is no
+  // resistance the soil has, and a wall designed on it went from the shortest to a far
+  // longer one as the factor fell. The tip's forces, and those below it, are not
+  // computed: a wall that reaches them is refused, one that does not is not. (The active
+  // line never gets there: delta <= phi.)
   const double D = WallDenominator(l.s, wallF, delta);
-  if (std::fabs(D) <= 1e-9) FailNoEquilibrium();
+  if (l.s < 0 ? !(D < -1e-9) : std::fabs(D) <= 1e-9) FailNoEquilibrium(l.s < 0);
 
   // The force on the wall of the wedge from the wall out to a crack at the distance xc
   // (the line's exit: the whole line). The force each vertical interface hands inward

@@ -67,12 +67,12 @@ void FailFactorOfSafety() {
               48};
 }
 
-void FailNoEquilibrium() {
+void FailNoEquilibrium(bool tipOnly) {
   throw Fault{"IMPROPER WALL FRICTION",
               "Wall friction is too large for the fixed failure surface:" + NewLine +
                   "the trial wedge has no equilibrium." + NewLine + NewLine +
                   "UNABLE TO CONTINUE.",
-              0, FactorVerdict::NotComputable};
+              0, FactorVerdict::NotComputable, tipOnly};
 }
 
 void Report(const Fault& fault) {

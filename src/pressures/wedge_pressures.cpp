@@ -510,7 +510,7 @@ struct KeptForces {
   std::vector<std::string> markA, markP;
   int noSolution = 0;
   double computedTo = 0;
-  std::string misfit;
+  std::string misfit, misfitTitle;
 };
 
 int forceReuse = 0;
@@ -551,7 +551,7 @@ void KeepForces(int Side, int Method, const CohesionlessForces& bound, const For
   }
   k.bound = bound, k.extras = extras;
   k.noSolution = WedgeNoSolution(Method, Side);
-  k.computedTo = WedgeComputedToElev(Side), k.misfit = WedgeMisfitText(Side);
+  k.computedTo = WedgeComputedToElev(Side), k.misfit = WedgeMisfitText(Side), k.misfitTitle = WedgeMisfitTitle(Side);
 }
 
 bool ReuseForces(int Side, int Method, CohesionlessForces& bound, ForceExtras& extras) {
@@ -565,7 +565,7 @@ bool ReuseForces(int Side, int Method, CohesionlessForces& bound, ForceExtras& e
   }
   bound = k.bound, extras = k.extras;
   WedgeNoSolution(Method, Side) = k.noSolution;
-  WedgeComputedToElev(Side) = k.computedTo, WedgeMisfitText(Side) = k.misfit;
+  WedgeComputedToElev(Side) = k.computedTo, WedgeMisfitText(Side) = k.misfit, WedgeMisfitTitle(Side) = k.misfitTitle;
   return true;
 }
 
@@ -697,11 +697,13 @@ namespace wedge {
 void NoteMisfit(int side, double computedTo, const Fault& misfit) {
   WedgeComputedToElev(side) = computedTo;
   WedgeMisfitText(side) = misfit.text;
+  WedgeMisfitTitle(side) = misfit.verdict == FactorVerdict::NotComputable ? misfit.title : std::string();
 }
 
 void ClearMisfit(int side) {
   WedgeComputedToElev(side) = -std::numeric_limits<double>::infinity();
   WedgeMisfitText(side).clear();
+  WedgeMisfitTitle(side).clear();
 }
 
 }  // namespace wedge
@@ -719,8 +721,13 @@ bool StopsAtUncomputedWedge(double elev) {
   const int side = WedgeComputedToElev(1) >= WedgeComputedToElev(2) ? 1 : 2;
   if (!(elev <= WedgeComputedToElev(side))) return false;
   // Where the wedges fit depends on the developed strengths, which turn the trial lines:
-  // the same wall at another factor of safety may compute.
-  wedge::Report(wedge::Fault{"INVALID WEDGE GEOMETRY", WedgeMisfitText(side), 0, FactorVerdict::Misfit});
+  // the same wall at another factor of safety may compute. A passive line that no push
+  // holds computes at strengths reduced more, as a friction angle past 45 degrees does.
+  if (!WedgeMisfitTitle(side).empty()) {
+    wedge::Report(wedge::Fault{WedgeMisfitTitle(side), WedgeMisfitText(side), 0, FactorVerdict::NotComputable});
+  } else {
+    wedge::Report(wedge::Fault{"INVALID WEDGE GEOMETRY", WedgeMisfitText(side), 0, FactorVerdict::Misfit});
+  }
   return true;
 }
 

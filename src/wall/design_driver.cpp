@@ -160,6 +160,70 @@ bool DesignReachingOwnTips(int m, double sectionReach, const std::function<bool(
 
 }  // namespace
 
+bool DesignAtAnalysisFactor(int m, int& AnchorIndex) {
+  // The design routine computes its passes with the first method's factors where the
+  // seepage does not follow the tip; an analysis sets only method m's.
+  double active[2][kMaxSoilLayers], passive[2][kMaxSoilLayers];
+  for (int side = 1; side <= 2; ++side) {
+    for (int layer = 1; layer <= NumSoilLayers(side); ++layer) {
+      active[side - 1][layer - 1] = FSActiveUsed(side, layer, 1);
+      passive[side - 1][layer - 1] = FSPassiveUsed(side, layer, 1);
+      FSActiveUsed(side, layer, 1) = FSActiveUsed(side, layer, m);
+      FSPassiveUsed(side, layer, 1) = FSPassiveUsed(side, layer, m);
+    }
+  }
+  const double given = PassiveReachElev;
+  struct Restore {
+    double (&active)[2][kMaxSoilLayers];
+    double (&passive)[2][kMaxSoilLayers];
+    double given;
+    ~Restore() {
+      for (int side = 1; side <= 2; ++side) {
+        for (int layer = 1; layer <= NumSoilLayers(side); ++layer) {
+          FSActiveUsed(side, layer, 1) = active[side - 1][layer - 1];
+          FSPassiveUsed(side, layer, 1) = passive[side - 1][layer - 1];
+        }
+      }
+      PassiveReachElev = given;
+    }
+  } restore{active, passive, given};
+
+  // The soil pressure section's tips: those down to the zero point, as
+  // ComputeInitialPressures bounds them.
+  PassiveReachElev = std::numeric_limits<double>::infinity();
+  {
+    const WedgeForceReuse reuse;
+    RunWallPressurePass(m, false, true);
+    for (int pass = 2; pass <= kMaxPassiveReachPasses && AbortRun == 0; ++pass) {
+      const double zero = GridElev(ZeroPressIndex);
+      if (!PassiveBoundNeeded(zero)) break;
+      PassiveReachElev = pass < kMaxPassiveReachPasses ? zero : -std::numeric_limits<double>::infinity();
+      RunWallPressurePass(m, false, true);
+    }
+  }
+  if (AbortRun != 0) return false;
+  CheckWallRotation();
+  if (AbortRun != 0) return false;
+  const double sectionReach = PassiveReachElev;
+  if (WallType == "C") {
+    AnchorIndex = 0;
+    return DesignReachingOwnTips(m, sectionReach, [] {
+      DesignCantileverWall();
+      return AbortRun == 0;
+    });
+  }
+  return DesignReachingOwnTips(m, sectionReach, [&AnchorIndex, m] {
+    FindAnchorIndex(AnchorIndex);
+    if (AnchorIndex > NumGridPoints) {
+      ShowWallRotationFailure();
+      return false;
+    }
+    if (m == 1) DesignFreeEarthWall(AnchorIndex);
+    else DesignFixedEarthWall(AnchorIndex);
+    return AbortRun == 0;
+  });
+}
+
 void RunDesign() {
   platform::BusyPointer busy;
   PassiveBoundedOtherwise(1) = PassiveBoundedOtherwise(2) = 0;

@@ -59,6 +59,8 @@ AnalysisClosedAsDesign::AnalysisClosedAsDesign() : previous_(analysisClosedAsDes
 
 AnalysisClosedAsDesign::~AnalysisClosedAsDesign() { analysisClosedAsDesign = previous_; }
 
+bool AnalysisClosedAsDesign::Active() { return analysisClosedAsDesign; }
+
 BalanceTolerance DesignBalanceTolerance() {
   // The searches have long closed their sums to a part of the largest net pressure of the
   // problem (coarse), which is fine for a wall of ordinary loads. A wall whose retained

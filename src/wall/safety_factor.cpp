@@ -85,6 +85,9 @@ bool Trial(int m, double FS, int& AnchorIndex) {
       if (AnalysisFSOption == 1) FSActiveUsed(side, layer, m) = FS;
     }
   }
+  // A trial that closes as a design is the design routine's own design at its factor:
+  // the wall the factor stands for is the one a design at it gives.
+  if (AnalysisClosedAsDesign::Active()) return DesignAtAnalysisFactor(m, AnchorIndex) && !RefuseUncomputedTip(m);
   RunWallPressurePass(m, false, true);
   if (AbortRun != 0) return false;
   CheckWallRotation();
@@ -641,17 +644,22 @@ void RunSafetyFactorAnalysis() {
       tip = found == Found::Tip ? TipElev(m) : 0;
       return found;
     };
-    if (!SearchFactorClosingIfNeeded(m, B, trial, answers, closure) || !SolveAccepted(m, AnchorIndex)) return;
+    if (!SearchFactorClosingIfNeeded(m, B, trial, answers, closure)) return;
+    // The coarse trials only steer: their passive tips are those down to the given
+    // bottom, and their sums close to the coarse part of the largest pressure. A factor is
+    // the wall's only if the design routine's design at it, closed as any design and with
+    // the passive tips its own tip reaches, puts the tip within 0.1 ft of the bottom;
+    // where it does not, the search starts again with every trial such a design.
+    if (!closure) {
+      closure.emplace();
+      Boxes held;
+      const Found found = SteeringTrial(m, FSPassiveUsed(1, 1, m), AnchorIndex, held);
+      if (found == Found::Stop) return;
+      const bool reaches = found == Found::Tip && std::fabs(TipElev(m) - B) <= 0.1;
+      if (!reaches && !SearchFactorClosingIfNeeded(m, B, trial, answers, closure)) return;
+    }
+    if (!SolveAccepted(m, AnchorIndex)) return;
     if (!CheckProfileBalance(m).BalancesAsPrinted()) {
-      // The coarse trials only steer. A factor whose table does not balance to the digits
-      // printed is the wall's only if the design at it, closed as any design, reaches the
-      // bottom; where it does not, the search starts again with every trial so closed.
-      if (!closure) {
-        closure.emplace();
-        if (!Trial(m, FSPassiveUsed(1, 1, m), AnchorIndex)) return;
-        if (std::fabs(TipElev(m) - B) > 0.1 && !SearchFactorClosingIfNeeded(m, B, trial, answers, closure)) return;
-        if (!SolveAccepted(m, AnchorIndex)) return;
-      }
       RequireBalancedProfile(m);
       if (AbortRun != 0) return;
     }

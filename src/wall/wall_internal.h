@@ -51,10 +51,17 @@ class AnalysisClosedAsDesign {
   ~AnalysisClosedAsDesign();
   AnalysisClosedAsDesign(const AnalysisClosedAsDesign&) = delete;
   AnalysisClosedAsDesign& operator=(const AnalysisClosedAsDesign&) = delete;
+  // Whether one lives: a trial is then the design routine's design at its factor.
+  static bool Active();
 
  private:
   bool previous_;
 };
+
+// The design routine's design of method m at the factors an analysis trial has set:
+// its tip as a design at those factors finds it (the passive tips bounded down to the
+// zero point, then down to each tip found). False after a failure (AbortRun set).
+bool DesignAtAnalysisFactor(int m, int& AnchorIndex);
 
 // The largest number of passes any refinement or interpolation may take.
 inline constexpr int kMaxRefinementPasses = 200;

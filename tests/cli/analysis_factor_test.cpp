@@ -180,7 +180,10 @@ class Runner {
     if (static_cast<int>(v.size()) >= method) t.elev = v[static_cast<std::size_t>(method - 1)];
     const std::string computed = "WEDGE PRESSURES ARE NOT COMPUTED BELOW ELEVATION ";
     const std::size_t at = report.find(computed);
-    if (run.output.find("=== INVALID WEDGE GEOMETRY") != std::string::npos && at != std::string::npos) {
+    // So too where a fixed-surface passive line from below that level has no equilibrium.
+    if ((run.output.find("=== INVALID WEDGE GEOMETRY") != std::string::npos ||
+         run.output.find("=== IMPROPER WALL FRICTION") != std::string::npos) &&
+        at != std::string::npos) {
       t.belowWedges = std::strtod(report.c_str() + at + computed.size(), nullptr);
     }
     const std::string none = "BOTTOM OF WALL DOWN TO ELEVATION ";
@@ -441,7 +444,8 @@ const char* kClayUnderSandsHeavyLineLoad =
     "SOIL LEFTSIDE STRENGTHS 2\n117 112 37 0 8 0 4.10 0\n105 100 0 512 0 0\n"
     "VERTICAL LINE RIGHTSIDE 1 15.0 1658\n"
     "FINISHED\n";
-// An anchored wall whose fixed earth trials inside the bracket fall outside its tips.
+// An anchored wall whose fixed earth trials inside the bracket fall outside its tips (by
+// the sweep; by the fixed surface its factors lie where the passive line locks).
 const char* kAnchoredSlopingLayers =
     "'ANCHORED, SLOPING LAYERS, WATER\n"
     "CONTROL ANCHORED ANALYSIS 1.00\n"
@@ -635,7 +639,7 @@ TEST_F(AnalysisFactorTest, TrialsThatFailAtTheirFactorSteerTheSearch) {
       {"cantilever, trials in the first foot, layers", kLayersClayInFrontLineLoads, "S", 1.0},
       {"cantilever, a trial that does not settle", kClayUnderSandsHeavyLineLoad, "S", -7.85},
       {"cantilever, tips moving steadily where deeper tips once held them flat", kNearlyFlatTipsThenALeap, "S", 2.50},
-      {"anchored, trials outside the bracket's tips", kAnchoredSlopingLayers, "F", -8.2},
+      {"anchored, trials outside the bracket's tips", kAnchoredSlopingLayers, "S", -8.2},
       {"cantilever, a trial whose tip steps back among tips that move steadily", kCohesiveLayersTipStepsBack, "F",
        -7.1},
       {"anchored, trials whose tips step back among tips that move steadily", kAnchoredCohesiveLayersTipStepsBack, "S",
@@ -654,6 +658,11 @@ TEST_F(AnalysisFactorTest, TrialsThatFailAtTheirFactorSteerTheSearch) {
       // the first trial's box is the one shown.
       {"cantilever, strengths past what computes at the first trial and below it", SteepBackfill("2.10", "7.50"), "S",
        7.5, "IMPROPER SURFACE SLOPE [0] Passive pressure coefficient at the ground surface"},
+      // By the fixed surface the tips rise only to 20.6 ft below the bottom before the
+      // front sand's passive line takes a wall friction no push of the wall holds it
+      // against (factors below 0.66): no factor computes where the tip could reach it.
+      {"anchored, the passive line locked before the tips reach the bottom", kAnchoredSlopingLayers, "F", -8.2,
+       "IMPROPER WALL FRICTION [0] Wall friction is too large for the fixed failure surface"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.what) + ", wedge " + c.wedge);
@@ -840,21 +849,93 @@ TEST_F(AnalysisFactorTest, EachQuestionIsAskedOnce) {
   }
 }
 
+// A front sand (phi 29.6, wall friction 19.7) ending against the ground 8.8 ft out,
+// over a clay. The fixed surface's passive line in the sand rises at 45 - phi_d / 2; with
+// the wall friction delta_d on the wall its wedge holds under a push only while
+// 45 + phi_d / 2 + delta_d < 90 degrees, which fails below a factor of about 0.73. The
+// negative force its formula gives there once designed the wall 3 ft deeper than just
+// above that factor, and the analysis took a tip rising with the factor for a wall.
+const char* kFrontSandEndingOverClay =
+    "'FRONT SAND ENDING AGAINST THE GROUND OVER A CLAY\n"
+    "CONTROL ANCHORED ANALYSIS\n"
+    "WALL 11.1 8 -7.9 29E6 38.3\n"
+    "SURFACE RIGHTSIDE 1 0 11.1\n"
+    "SURFACE LEFTSIDE 1 0 -4.6\n"
+    "SOIL RIGHTSIDE STRENGTHS 1\n110 108 32 0 0 0\n"
+    "SOIL LEFTSIDE STRENGTHS 3\n118 117 29.6 0 19.7 0 -7.6 0.34\n130 122 0 786 0 0 -11.5 0\n"
+    "119 118 14.6 243 7.3 0\n"
+    "VERTICAL STRIP RIGHTSIDE 1 6 14.7 1375\n"
+    "FINISHED\n";
+
+TEST_F(AnalysisFactorTest, APassiveLineNoPushHoldsDesignsNoWall) {
+  Runner runner(dir_);
+  const double bottom = -7.9;
+  // The factor at which the sand's line locks, from its strengths alone.
+  const double deg = std::atan(1.0) / 45;
+  auto margin = [&](double fs) {
+    const double phi = std::atan(std::tan(29.6 * deg) / fs), delta = std::atan(std::tan(19.7 * deg) / fs);
+    return 45 * deg + phi / 2 + delta - 90 * deg;  // positive: locked
+  };
+  double lo = 0.5, hi = 1.0;
+  for (int i = 0; i < 60; ++i) (margin((lo + hi) / 2) > 0 ? lo : hi) = (lo + hi) / 2;
+  const double lock = lo;
+  ASSERT_NEAR(lock, 0.7315, 0.001);
+  const std::string file = kFrontSandEndingOverClay;
+  {
+    SCOPED_TRACE("just below the lock");
+    EXPECT_FALSE(runner.DesignTip(DesignOf(file, lock - 0.01, std::nullopt), "F", 1).elev);
+  }
+  // Above it every wedge force grows weaker with the factor (the developed strengths
+  // fall): the free earth tip, which balances their moments about the anchor, never
+  // rises as the factor grows.
+  double previous = 0;
+  for (double fs = lock + 0.01; fs < 1.1; fs += 0.04) {
+    SCOPED_TRACE("factor " + Fixed(fs, 2));
+    const Tip tip = runner.DesignTip(DesignOf(file, fs, std::nullopt), "F", 1);
+    ASSERT_TRUE(tip.elev);
+    EXPECT_LE(*tip.elev, previous + 0.005);
+    previous = *tip.elev;
+  }
+  // The fixed earth tip leaps past the bottom: the analysis prints no factor, and the
+  // designs just outside the bracket it names lie on either side of the bottom.
+  std::string report;
+  const auto run = runner.Solve(file, "F", report);
+  EXPECT_EQ(run.status, 1);
+  const std::vector<std::string> boxes = BoxesShown(run.output);
+  ASSERT_EQ(boxes.size(), 1u) << run.output;
+  EXPECT_EQ(boxes[0].rfind("INCONSISTENT RESULTS", 0), 0u) << boxes[0];
+  EXPECT_NE(run.output.find("FIXED EARTH METHOD"), std::string::npos) << run.output;
+  EXPECT_TRUE(Values(report, "FACTOR OF SAFETY").empty());
+  const std::string between = "appears to be between ";
+  const std::size_t at = run.output.find(between);
+  ASSERT_NE(at, std::string::npos) << run.output;
+  char* end = nullptr;
+  const double a = std::strtod(run.output.c_str() + at + between.size(), &end);
+  const double b = std::strtod(end + std::string(" and").size(), nullptr);
+  const Tip lower = runner.DesignTip(DesignOf(file, std::min(a, b) - 0.01, std::nullopt), "F", 2);
+  const Tip higher = runner.DesignTip(DesignOf(file, std::max(a, b) + 0.01, std::nullopt), "F", 2);
+  ASSERT_TRUE(lower.elev && higher.elev);
+  EXPECT_GT(*lower.elev, bottom + 0.1);
+  EXPECT_LT(*higher.elev, bottom - 0.1);
+}
+
 TEST_F(AnalysisFactorTest, PrintedFactorsAreOnesTheWallHas) {
   Runner runner(dir_);
   const struct {
     const char* what;
     const char* file;
     double bottom;
+    std::vector<std::string> wedges = {"F", "S"};
   } cases[] = {
       {"anchored, layered, surcharges", kAnchoredLayered, 12.2},
-      {"cantilever, layered, given seepage", kLayeredSeepage, 15.0},
+      // By the fixed surface its factor lies where the front sands' passive lines lock.
+      {"cantilever, layered, given seepage", kLayeredSeepage, 15.0, {"S"}},
       {"clay over sand, line load", kClayOverSand, 21.4},
       {"clay over sands, rising front", kClayOverSandsRisingFront, 21.4},
       {"clay, half a foot of embedment", kClayHalfFoot, -0.5},
   };
   for (const auto& c : cases) {
-    for (const std::string wedge : {"F", "S"}) {
+    for (const std::string& wedge : c.wedges) {
       SCOPED_TRACE(std::string(c.what) + ", wedge " + wedge);
       std::string report;
       const auto run = runner.Solve(c.file, wedge, report);

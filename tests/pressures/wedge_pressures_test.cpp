@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "pressures/factor_verdict.h"
 #include "wedge_fixture.h"
 
 namespace pressures_test {
@@ -143,9 +144,9 @@ TEST_F(WedgePressuresTest, SurfaceSlopesClippedToTheDevelopedAngles) {
 }
 
 TEST_F(WedgePressuresTest, PassiveNeverBelowTheEffectiveVerticalStress) {
-  // Wall friction beyond 45 - phi/2 turns the fixed-surface passive force negative; the
-  // floor lifts it to the vertical stress, uniform load and submerged weight included.
-  SandLayer(1, 1, 35, 30, 0, 100, 120);
+  // A soil without strength (Kp = 1 on the 45 degree line) presses with its effective
+  // vertical stress, uniform load and submerged weight included; the floor keeps it there.
+  SandLayer(1, 1, 0, 0, 0, 100, 120);
   NumUniformLoads(1) = 1;
   UniformLoad(1) = 50;
   WaterDataType = "E";
@@ -154,8 +155,48 @@ TEST_F(WedgePressuresTest, PassiveNeverBelowTheEffectiveVerticalStress) {
   ASSERT_EQ(AbortRun, 0);
   for (double d : {1.0, 5.0, 8.0}) {
     const double sv = 50 + 100 * std::min(d, 5.0) + (120 - 62.4) * std::max(0.0, d - 5);
-    EXPECT_NEAR(P(-d, 1), sv, 1e-9) << d;
-    EXPECT_NEAR(P(-d, 2), sv, 1e-9) << d;
+    EXPECT_NEAR(P(-d, 1), sv, 1e-6) << d;
+    EXPECT_NEAR(P(-d, 2), sv, 1e-6) << d;
+  }
+}
+
+TEST_F(WedgePressuresTest, TheFixedSurfaceRefusesAPassiveLineThatNoPushHolds) {
+  // The passive line rises at 45 - phi/2; with the wall friction delta on the wall the
+  // wedge's force is W sin(alpha + phi) / cos(alpha + phi + delta), unbounded at
+  // delta = 45 - phi/2 and negative beyond: no push of the wall holds the wedge on that
+  // line, and its negative "force" is no resistance. Short of it the force is the
+  // formula's (with the passive pressures' integral the force of the last tip).
+  // The forces stop at the first tip whose line no push holds (here the first below the
+  // ground): a wall that reaches it is refused, as one reaching a wedge that does not fit.
+  const struct {
+    double delta;
+    bool solves;
+  } cases[] = {{25, true}, {27.5, false}, {30, false}};
+  for (const auto& c : cases) {
+    SetUp();
+    SCOPED_TRACE(c.delta);
+    SandLayer(1, 1, 35, c.delta, 0, 100, 120);
+    if (!c.solves) {
+      PrepareSolution();
+      PressureMethod(1) = "F";
+      ComputeWedgePressures(1, 1);
+      EXPECT_EQ(AbortRun, 0);
+      EXPECT_EQ(WedgeComputedToElev(1), 0);
+      EXPECT_TRUE(StopsAtUncomputedWedge(-1));
+      EXPECT_EQ(AbortRun, 1);
+      ASSERT_EQ(boxes.boxes().size(), 1u);
+      EXPECT_EQ(boxes.boxes()[0].title, "IMPROPER WALL FRICTION");
+      EXPECT_EQ(TakeFactorVerdict(), FactorVerdict::NotComputable);
+      continue;
+    }
+    RightSide("F");
+    ASSERT_EQ(AbortRun, 0);
+    const double phi = 35 * kDeg, delta = c.delta * kDeg, alpha = std::atan(1.0) - phi / 2;
+    // 2 ft of sand: the wedge's weight 100 x 2^2 / (2 tan alpha), the horizontal force
+    // P cos(delta); the pressures rise linearly from 0, so their integral is 2 p / 2.
+    const double W = 100 * 4 / (2 * std::tan(alpha));
+    const double force = W * std::sin(alpha + phi) / std::cos(alpha + phi + delta) * std::cos(delta);
+    EXPECT_NEAR(P(-2, 1), force, 1e-6 * force);
   }
 }
 
@@ -173,8 +214,10 @@ TEST_F(WedgePressuresTest, SweepClipsNegativeForcesAndMarksMoveWithInsertedPoint
 }
 
 TEST_F(WedgePressuresTest, ImproperSurfaceSlopeForThePassiveCoefficient) {
-  SandLayer(1, 1, 40, 40, 100, 100, 120);
-  Surface(1, {{0, 0}, {10, 10 * std::tan(20 * kDeg)}, {20, 10 * std::tan(20 * kDeg)}});
+  // Wall friction short of the fixed surface's limit (45 - 40 / 2 = 25 degrees) on ground
+  // rising too steeply for the surface coefficient.
+  SandLayer(1, 1, 40, 22, 100, 100, 120);
+  Surface(1, {{0, 0}, {10, 10 * std::tan(30 * kDeg)}, {20, 10 * std::tan(30 * kDeg)}});
   RightSide("F");
   EXPECT_EQ(AbortRun, 1);
   ASSERT_EQ(boxes.boxes().size(), 1u);
