@@ -100,6 +100,7 @@ void BuildElevationGrid(int Method) {
   pts.push_back(far2);
   FarPointElev(1) = far1;
   FarPointElev(2) = far2;
+  RegularGridBottomElev = last;
 
   if (!SeepageOption.empty() && SeepageGradient(Method) > 0) {
     const double zb = SeepageBottomElev(Method);
@@ -154,7 +155,12 @@ bool InsertGridPoint(int i, double z0, unsigned moved) {
 
 int LastRegularGridPoint() {
   for (int p = 1; p <= NumGridPoints; ++p) {
-    if (GridElev(p) == FarPointElev(1)) return p - 1;
+    if (GridElev(p) != FarPointElev(1)) continue;
+    // A seepage bottom that followed a tip into the far span is no regular point: the
+    // pressures there are carried on from above, not computed.
+    int q = p - 1;
+    while (q > 1 && GridElev(q) < RegularGridBottomElev - kSameLevel) --q;
+    return q;
   }
   // A grid that was not built here (read back from a results file): the far points
   // are its last two.

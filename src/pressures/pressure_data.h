@@ -42,6 +42,9 @@ inline int NumGridPoints = 0;
 // the grid is built: a point inserted below them later (the seepage bottom) must never
 // pass for a regular point.
 inline platform::Array<double, 2> FarPointElev;
+// The last of the grid's one-foot points as built: a point put below it later (the
+// bottom of a seepage that follows the tip, a cut-off) lies in the far points' span.
+inline double RegularGridBottomElev = -std::numeric_limits<double>::infinity();
 
 // ---- diagrams on the grid, psf ----
 inline platform::Array<double, 2, 301, 2> ActivePressure;   // (side, point, k), horizontal

@@ -59,13 +59,11 @@ void FindAnchorIndex(int& AnchorIndex) {
 // Nor is a tip that reaches pressures the wedge method did not compute.
 bool RefuseTipBelowTheGrid(int m) {
   if (RefuseUncomputedTip(m)) return true;
-  int firstFar = 0;
-  for (int p = 2; p <= NumGridPoints && firstFar == 0; ++p) {
-    if (GridElev(p) == FarPointElev(1)) firstFar = p;
-  }
-  if (firstFar == 0 || !(TipElev(m) < GridElev(firstFar - 1) - 0.0001)) return false;
-  if (WallType == "C") ShowNoCantileverSolution(firstFar - 1);
-  else ShowNoAnchoredSolution(firstFar - 1);
+  // (A seepage bottom that followed the tip there is no regular point.)
+  const int last = LastRegularGridPoint();
+  if (last < 1 || !(TipElev(m) < GridElev(last) - 0.0001)) return false;
+  if (WallType == "C") ShowNoCantileverSolution(last);
+  else ShowNoAnchoredSolution(last);
   return true;
 }
 

@@ -112,6 +112,22 @@ TEST_F(GridTest, SeepageBottomBelowTheFarPointsDoesNotPassForARegularPoint) {
   EXPECT_DOUBLE_EQ(GridElev(62), FarPointElev(1));
 }
 
+// A seepage that follows a tip below the one-foot points puts its bottom between them and
+// the far points: there the pressures are carried across the far span, and no tip is a
+// wall's.
+TEST_F(GridTest, SeepageBottomBetweenTheOneFootPointsAndTheFarPointsIsNoRegularPoint) {
+  WaterDataType = "E";
+  SeepageOption = "A";
+  SeepageGradient(1) = 0.002;
+  SeepageBottomElev(1) = -4845;
+  BuildElevationGrid(1);
+  ASSERT_EQ(NumGridPoints, 64);
+  EXPECT_DOUBLE_EQ(GridElev(62), -4845);
+  EXPECT_DOUBLE_EQ(GridElev(63), FarPointElev(1));
+  EXPECT_EQ(LastRegularGridPoint(), 61);
+  EXPECT_DOUBLE_EQ(GridElev(LastRegularGridPoint()), -50);
+}
+
 TEST_F(GridTest, InsertionMovesTheListedArraysAndTheMarksOfBothSides) {
   BuildElevationGrid(1);
   const int n = NumGridPoints;

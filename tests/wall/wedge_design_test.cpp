@@ -431,6 +431,51 @@ TEST_F(WedgeDesign, SeepagePassesSearchPastThePointTheFirstPassComputedTo) {
   support::RemoveScratchDir(dir);
 }
 
+// An anchored wall in a soft clay whose seepage follows the tip: the designs would end
+// thousands of feet down, where the seepage's bottom, put on the grid at the tip, lay
+// between the one-foot points and the far points and passed for a point of them. The
+// pressures there are carried across the far span, and a tip there is no wall's: the
+// design is refused at the last one-foot point, by both wedge searches.
+TEST_F(WedgeDesign, ATipFollowedByItsSeepageBelowTheOneFootPointsIsRefused) {
+  const auto dir = support::MakeScratchDir("queldar_seepage_far_tip");
+  const std::string path = (dir / "problem.dat").string();
+  std::ofstream(path, std::ios::binary) <<
+      "'SEEPAGE BOTTOM IN THE FAR SPAN\n"
+      "CONTROL ANCHORED DESIGN 1.03 1.36\n"
+      "WALL 21.50 18.00\n"
+      "SURFACE RIGHTSIDE 1 0 20.70\n"
+      "SURFACE LEFTSIDE 1 0 -2.90\n"
+      "SOIL BOTH STRENGTHS 3\n"
+      "116 105 25 0 2 0 -14.80 -0.07\n"
+      "122 110 34 0 1 0 -23.80 0.20\n"
+      "116 110 0 373 0 163\n"
+      "WATER ELEVATIONS 62.4 11.80 -3.30 0.10 AUTOMATIC\n"
+      "VERTICAL UNIFORM 145 0\n"
+      "VERTICAL STRIP RIGHTSIDE 1 6.0 10.3 1321\n"
+      "FINISHED\n";
+  for (const char* method : {"F", "S"}) {
+    SCOPED_TRACE(method);
+    services.boxes.clearShown();
+    services.boxes.answerTheRest();
+    InitPassiveCoefficientTables();
+    AbortRun = 0;
+    support::ReadProblemFile(path);
+    ASSERT_EQ(AbortRun, 0);
+    PrepareSolution();
+    for (int side = 1; side <= 2; ++side)
+      if (PressureMethod(side) == "W") PressureMethod(side) = method;
+    ComputeInitialPressures();
+    if (AbortRun == 0) RunDesign();
+    ASSERT_NE(AbortRun, 0) << "designed to " << TipElev(1);
+    // The one-foot points from the top reach five retained heights below the dredge line.
+    const double reach = -2.90 - 5 * (21.50 - -2.90);
+    const double lastOneFoot = 21.50 - std::floor(21.50 - reach);
+    const std::string shown = services.boxes.boxes().back().text;
+    EXPECT_NE(shown.find(platform::text::Format(lastOneFoot, "####0.00")), std::string::npos) << shown;
+  }
+  support::RemoveScratchDir(dir);
+}
+
 // A cantilever whose retained layers' bottoms cross 6.3 ft behind the wall: the first
 // layer's bottom falls through the level bottom of the second, which has ended beyond,
 // and the deeper lines pass from the third layer straight into the first. The fixed
