@@ -156,6 +156,19 @@ bool DesignReachingOwnTips(int m, double sectionReach, const std::function<bool(
   return true;
 }
 
+// One anchored design by free earth (m 1) or fixed earth (m 2) on the pass's own grid,
+// whose anchor may lie at another index than the last pass's.
+bool DesignAnchoredBy(int m, int& AnchorIndex) {
+  FindAnchorIndex(AnchorIndex);
+  if (AnchorIndex > NumGridPoints) {
+    ShowWallRotationFailure();
+    return false;
+  }
+  if (m == 1) DesignFreeEarthWall(AnchorIndex);
+  else DesignFixedEarthWall(AnchorIndex);
+  return AbortRun == 0;
+}
+
 }  // namespace
 
 bool DesignAtAnalysisFactor(int m, int& AnchorIndex) {
@@ -210,16 +223,7 @@ bool DesignAtAnalysisFactor(int m, int& AnchorIndex) {
       return AbortRun == 0;
     });
   }
-  return DesignReachingOwnTips(m, sectionReach, [&AnchorIndex, m] {
-    FindAnchorIndex(AnchorIndex);
-    if (AnchorIndex > NumGridPoints) {
-      ShowWallRotationFailure();
-      return false;
-    }
-    if (m == 1) DesignFreeEarthWall(AnchorIndex);
-    else DesignFixedEarthWall(AnchorIndex);
-    return AbortRun == 0;
-  });
+  return DesignReachingOwnTips(m, sectionReach, [&AnchorIndex, m] { return DesignAnchoredBy(m, AnchorIndex); });
 }
 
 void RunDesign() {
@@ -253,16 +257,7 @@ void RunDesign() {
   }
   // A pass's grid may hold the anchor at another index.
   auto anchored = [&](int m) {
-    return [&AnchorIndex, m] {
-      FindAnchorIndex(AnchorIndex);
-      if (AnchorIndex > NumGridPoints) {
-        ShowWallRotationFailure();
-        return false;
-      }
-      if (m == 1) DesignFreeEarthWall(AnchorIndex);
-      else DesignFixedEarthWall(AnchorIndex);
-      return AbortRun == 0;
-    };
+    return [&AnchorIndex, m] { return DesignAnchoredBy(m, AnchorIndex); };
   };
   if (!DesignReachingOwnTips(1, sectionReach, anchored(1)) || RefuseTipBelowTheGrid(1)) return;
   SolveWallBeam(AnchorIndex, TipIndex(1), 1, 1);

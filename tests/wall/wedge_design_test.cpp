@@ -60,6 +60,20 @@ class WedgeDesign : public ::testing::Test {
     AbortRun = 0;
   }
 
+  // The problem of an input file, prepared with its wedge sides by the search given.
+  bool ReadWithWedges(const std::string& path, const char* method) {
+    services.boxes.clearShown();
+    services.boxes.answerTheRest();
+    InitPassiveCoefficientTables();
+    AbortRun = 0;
+    support::ReadProblemFile(path);
+    if (AbortRun != 0) return false;
+    PrepareSolution();
+    for (int side = 1; side <= 2; ++side)
+      if (PressureMethod(side) == "W") PressureMethod(side) = method;
+    return true;
+  }
+
   double DesignedTip(bool wedge, const char* method, double fsPassive) {
     Problem(wedge, fsPassive);
     PrepareSolution();
@@ -410,15 +424,7 @@ TEST_F(WedgeDesign, SeepagePassesSearchPastThePointTheFirstPassComputedTo) {
     text.replace(text.find("%FS%"), 4, fs);
     const std::string path = (dir / "problem.dat").string();
     std::ofstream(path, std::ios::binary) << text;
-    services.boxes.clearShown();
-    services.boxes.answerTheRest();
-    InitPassiveCoefficientTables();
-    AbortRun = 0;
-    support::ReadProblemFile(path);
-    ASSERT_EQ(AbortRun, 0);
-    PrepareSolution();
-    for (int side = 1; side <= 2; ++side)
-      if (PressureMethod(side) == "W") PressureMethod(side) = "S";
+    ASSERT_TRUE(ReadWithWedges(path, "S"));
     ComputeInitialPressures();
     ASSERT_EQ(AbortRun, 0);
     EXPECT_EQ(support::WedgeForcesNotCarried(), "");
@@ -455,15 +461,7 @@ TEST_F(WedgeDesign, ATipFollowedByItsSeepageBelowTheOneFootPointsIsRefused) {
       "FINISHED\n";
   for (const char* method : {"F", "S"}) {
     SCOPED_TRACE(method);
-    services.boxes.clearShown();
-    services.boxes.answerTheRest();
-    InitPassiveCoefficientTables();
-    AbortRun = 0;
-    support::ReadProblemFile(path);
-    ASSERT_EQ(AbortRun, 0);
-    PrepareSolution();
-    for (int side = 1; side <= 2; ++side)
-      if (PressureMethod(side) == "W") PressureMethod(side) = method;
+    ASSERT_TRUE(ReadWithWedges(path, method));
     ComputeInitialPressures();
     if (AbortRun == 0) RunDesign();
     ASSERT_NE(AbortRun, 0) << "designed to " << TipElev(1);
@@ -514,16 +512,8 @@ TEST_F(WedgeDesign, CrossingLayerBottomsDesignByBothSearches) {
   for (int k = 0; k < 2; ++k) {
     const char* method = k == 0 ? "F" : "S";
     SCOPED_TRACE(method);
-    services.boxes.clearShown();
-    services.boxes.answerTheRest();
-    InitPassiveCoefficientTables();
-    AbortRun = 0;
-    support::ReadProblemFile(path);
-    ASSERT_EQ(AbortRun, 0);
-    PrepareSolution();
-    ASSERT_EQ(PressureMethod(1), "W");
-    for (int side = 1; side <= 2; ++side)
-      if (PressureMethod(side) == "W") PressureMethod(side) = method;
+    ASSERT_TRUE(ReadWithWedges(path, method));
+    ASSERT_EQ(PressureMethod(1), method);  // a wedge side
     ComputeInitialPressures();
     ASSERT_EQ(AbortRun, 0);
     EXPECT_TRUE(std::isinf(WedgePressuresComputedTo()));
