@@ -219,6 +219,7 @@ void ActiveCrack::TabulateBottom() {
   knots.erase(std::unique(knots.begin(), knots.end()), knots.end());
   auto bottomAt = [&](double x, std::uint64_t& makeup) { return Ground(x) - ColumnDepth(x, &makeup); };
   // The pieces of [x0, x1], whose ends have the make-ups m0 and m1.
+  int looks = 20000;
   std::function<void(double, double, std::uint64_t, double, double, std::uint64_t)> split;
   split = [&](double x0, double b0, std::uint64_t m0, double x1, double b1, std::uint64_t m1) {
     if (m0 == m1) {
@@ -231,10 +232,14 @@ void ActiveCrack::TabulateBottom() {
       }
       return;
     }
-    if (x1 - x0 <= 1e-9 * (1 + x1)) {
+    // (A bottom that runs along a layer's bottom or the water could change its make-up
+    // at every rounding: where the looks run out, the pieces are taken as they are, the
+    // two make-ups giving the same bottom there.)
+    if (x1 - x0 <= 1e-9 * (1 + x1) || looks <= 0) {
       bottom_.push_back({x0, x1, b0, x1 > x0 ? (b1 - b0) / (x1 - x0) : 0, 0});
       return;
     }
+    --looks;
     const double xm = (x0 + x1) / 2;
     std::uint64_t mm = 0;
     const double bm = bottomAt(xm, mm);
