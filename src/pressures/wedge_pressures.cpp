@@ -569,36 +569,63 @@ bool ReuseForces(int Side, int Method, CohesionlessForces& bound, ForceExtras& e
   return true;
 }
 
-void SidePressures(int Side, int Method) {
-  std::array<double, 3> crackBottoms;
-  if (!CrackBottomsOnGrid(Method, crackBottoms)) return;
-  const double crackBottom = crackBottoms[static_cast<std::size_t>(Side)];
-  const int N0 = NumGridPoints;
-  for (int p = 1; p <= N0; ++p) WedgeActiveForce(p, Side) = WedgePassiveForce(p, Side) = 0;
+// A wedge side's diagram as its steps build it: what the wedges gave, where the soil
+// starts, and the diagram's nodes with the tips the wall reaches. Each step reads what the
+// ones before it left, in the order SidePressures gives.
+struct SideDiagram {
+  int side = 0, method = 0;
+  // The crack's bottom at the wall (infinity where none): the active diagram's kink.
+  double crackBottom = std::numeric_limits<double>::infinity();
   CohesionlessForces bound;
   ForceExtras extras;
-  if (!ReuseForces(Side, Method, bound, extras)) {
-    bound = ForcesWithoutCohesion(Side, Method);
-    SideForces(Side, Method, &extras);
-    KeepForces(Side, Method, bound, extras);
+  int lastPoint = 0;  // the grid's last point once the searches are done
+  double zs = 0;      // the surface at the wall
+  int p0 = 0;         // the first grid point within the soil
+  int ls = 1;         // the soil at the surface
+  std::vector<Node> nodes;
+  std::vector<char> reached;
+  double unit = 0;
+};
+
+// A design's passes that only bound the passive diagram by other tips would search the
+// same wedges again; the side's forces (and its cohesionless twin's) are taken from the
+// last search while nothing they depend on changed. Extras that no search gave read as no
+// layer bottom and every trial valid, so the later steps need not ask.
+void TakeSideForces(SideDiagram& d) {
+  const int Side = d.side, Method = d.method;
+  const int N0 = NumGridPoints;
+  for (int p = 1; p <= N0; ++p) WedgeActiveForce(p, Side) = WedgePassiveForce(p, Side) = 0;
+  if (!ReuseForces(Side, Method, d.bound, d.extras)) {
+    d.bound = ForcesWithoutCohesion(Side, Method);
+    SideForces(Side, Method, &d.extras);
+    KeepForces(Side, Method, d.bound, d.extras);
   }
-  if (extras.onBoundary.empty()) extras.Reset(N0);
+  if (d.extras.onBoundary.empty()) d.extras.Reset(N0);
+}
 
-  const int N = NumGridPoints;
-  const double zs = SurfaceElev(Side, 1);
-  const int p0 = FirstGridPointWithin(zs);
-  if (p0 == 0) return;
-
-  for (int p = 1; p <= p0; ++p) {
+// The diagrams start at the ground: nothing above it acts on the wall, and where cohesion
+// or a uniform load acts at the surface, the wedges (which give forces, not values at a
+// point) cannot say what the pressure there is; Coulomb's coefficients do.
+void StartAtSurface(SideDiagram& d) {
+  const int Side = d.side;
+  for (int p = 1; p <= d.p0; ++p) {
     for (int k = 1; k <= 2; ++k) ActivePressure(Side, p, k) = PassivePressure(Side, p, k) = 0;
   }
   // The soil at the surface: a lower ground may lie beneath the bottoms of the upper
   // layers (the retained side's layers given for the whole height, then dredged), and
   // soil that is not there has no strength to give.
   int Ls = 1;
-  while (Ls < NumSoilLayers(Side) && !(LayerBottomElev(Side, Ls) < zs - 0.0001)) ++Ls;
-  if (LayerCohesion(Side, Ls) > PressureNoise(0) || NumUniformLoads(Side) != 0) SurfaceValues(Side, Method, p0, Ls);
+  while (Ls < NumSoilLayers(Side) && !(LayerBottomElev(Side, Ls) < d.zs - 0.0001)) ++Ls;
+  d.ls = Ls;
+  if (LayerCohesion(Side, Ls) > PressureNoise(0) || NumUniformLoads(Side) != 0) SurfaceValues(Side, d.method, d.p0, Ls);
+}
 
+// The means of the diagram are differences of forces over intervals: grid points within a
+// hair of each other would make an interval whose mean is noise, and a layer bottom or the
+// crack's bottom is where the means on either side must not be blended.
+std::vector<Node> DiagramNodes(const SideDiagram& d) {
+  const int Side = d.side, N = d.lastPoint, p0 = d.p0;
+  const ForceExtras& extras = d.extras;
   const int lastRegular = LastRegularGridPoint();
   const double computedTo = WedgeComputedToElev(Side);
   std::vector<Node> nodes;
@@ -611,7 +638,7 @@ void SidePressures(int Side, int Method) {
     auto active = [&](int r) { return extras.noActive[static_cast<std::size_t>(r)] != 0 ? 0.0 : WedgeActiveForce(r, Side); };
     // The crack's bottom ends the means on either side as a layer bottom does: the active
     // diagram has its kink there.
-    const bool kink = std::fabs(GridElev(p) - crackBottom) <= kNearCrack;
+    const bool kink = std::fabs(GridElev(p) - d.crackBottom) <= kNearCrack;
     Node nd{p, q, extras.onBoundary[e] != 0 || kink, GridElev(p), active(p), active(q), WedgePassiveForce(p, Side),
             WedgePassiveForce(q, Side)};
     if (extras.onBoundary[e] != 0) {
@@ -624,21 +651,39 @@ void SidePressures(int Side, int Method) {
     nodes.push_back(nd);
     p = q + 1;
   }
+  return nodes;
+}
+
+// A wall's resistance is its own tip's: the passive bound of a tip the wall does not reach
+// must not take resistance out of the diagram. The tips down to the first at or below the
+// reach (every wall reaches the first tip below the ground); none beyond it.
+std::vector<char> TipsReached(const std::vector<Node>& nodes) {
   const std::size_t n = nodes.size();
-  // The tips down to the first at or below the reach (every wall reaches the first tip
-  // below the ground); none beyond it.
   std::vector<char> reached(n, 0);
   for (std::size_t j = 0, beyond = 0; j < n; ++j) {
     reached[j] = beyond == 0 ? 1 : 0;
     if (nodes[j].checked && nodes[j].z <= PassiveReachElev + kSameElevation) beyond = 1;
   }
-  for (std::size_t j = 0; j < n; ++j) {
+  return reached;
+}
+
+// A design asks which tip its wall reaches and whether that tip's passive bound was left
+// out, and the diagrams are checked against the wedges: both need the tips and the forces
+// the diagrams are made to carry, kept past this side's pressures.
+void NoteCarriedTips(int Side, const std::vector<Node>& nodes, const std::vector<char>& reached) {
+  for (std::size_t j = 0; j < nodes.size(); ++j) {
     const Node& nd = nodes[j];
     if (nd.checked) WedgeCarriedTips(Side).push_back({nd.z, nd.faUp, nd.faDown, nd.fpUp, nd.fpDown, reached[j] != 0});
   }
-  if (n < 2) return;
+}
 
-  // Mean pressure of each interval, placed at its middle.
+// The wedges give forces down to each tip, a diagram needs values at points: the force of
+// each interval becomes its mean, placed at its middle, and the values at the nodes follow
+// from the means on either side. The passive diagram has no kink at the crack's bottom.
+void PointValuesFromMeans(const SideDiagram& d) {
+  const int Side = d.side, N = d.lastPoint;
+  const std::vector<Node>& nodes = d.nodes;
+  const std::size_t n = nodes.size();
   std::vector<double> h(n - 1), a(n - 1), b(n - 1);
   for (std::size_t j = 0; j + 1 < n; ++j) {
     h[j] = nodes[j].z - nodes[j + 1].z;
@@ -647,9 +692,8 @@ void SidePressures(int Side, int Method) {
   }
   std::vector<double> aUp, aDown, bUp, bDown;
   PointValues(nodes, h, a, aUp, aDown);
-  // The passive diagram has no kink at the crack's bottom.
   std::vector<Node> passiveNodes = nodes;
-  for (std::size_t j = 0; j < n; ++j) passiveNodes[j].boundary = extras.onBoundary[static_cast<std::size_t>(nodes[j].last)] != 0;
+  for (std::size_t j = 0; j < n; ++j) passiveNodes[j].boundary = d.extras.onBoundary[static_cast<std::size_t>(nodes[j].last)] != 0;
   PointValues(passiveNodes, h, b, bUp, bDown);
   for (std::size_t j = 1; j < n; ++j) {
     const Node& nd = nodes[j];
@@ -662,32 +706,77 @@ void SidePressures(int Side, int Method) {
       PassivePressure(Side, p, 1) = p == N ? 0 : bDown[j];
     }
   }
-  // The surface point's fellows within a hair carry its values below it.
-  for (int p = nodes[0].first + 1; p <= nodes[0].last; ++p) {
+}
+
+// The surface point's fellows within a hair are one point with it, and the intervals
+// between them carry no force: they take its values below it.
+void CarrySurfaceFellows(const SideDiagram& d) {
+  const int Side = d.side;
+  for (int p = d.nodes[0].first + 1; p <= d.nodes[0].last; ++p) {
     for (int k = 1; k <= 2; ++k) {
-      ActivePressure(Side, p, k) = ActivePressure(Side, p0, 1);
-      PassivePressure(Side, p, k) = PassivePressure(Side, p0, 1);
+      ActivePressure(Side, p, k) = ActivePressure(Side, d.p0, 1);
+      PassivePressure(Side, p, k) = PassivePressure(Side, d.p0, 1);
     }
   }
+}
 
-  // A small force of the side's own soil (about 25 lb per ft in common soils), so that
-  // the same wall in other force units is judged alike.
+// The comparisons of a diagram's force with a wedge force need a tolerance in the side's
+// own force units, so that the same wall in other units is judged alike: a small force of
+// the side's soil (about 25 lb per ft in common soils).
+double SmallForceOfSoil(int Side) {
   double unit = 0;
   for (int L = 1; L <= NumSoilLayers(Side); ++L) {
     unit = std::fmax(unit, 0.2 * std::fmax(LayerMoistUnitWeight(Side, L), LayerSatUnitWeight(Side, L)));
   }
-  // On the grid's own points, before the cut-off inserts its own.
+  return unit;
+}
+
+// Cohesion only helps a wall: where the side can lose cohesion with depth, the running
+// active force of its cohesionless twin bounds the side's own (CarryActiveForces). Empty
+// where there is no twin. Made on the grid's own points, before the cut-off inserts its own.
+std::vector<double> TwinBound(const SideDiagram& d) {
   std::vector<double> twin;
-  if (bound.on) {
-    const double surface = NumUniformLoads(Side) != 0 ? SurfaceActive(Side, Method, Ls, 0) : 0;
-    twin = CohesionlessRunningForces(bound, nodes, surface, unit);
+  if (d.bound.on) {
+    const double surface = NumUniformLoads(d.side) != 0 ? SurfaceActive(d.side, d.method, d.ls, 0) : 0;
+    twin = CohesionlessRunningForces(d.bound, d.nodes, surface, d.unit);
   }
-  if (!CutOffActive(Side, p0)) return;
-  Relocate(nodes, p0);
-  CarryActiveForces(Side, nodes, twin, unit);
-  const std::vector<double> sv = EffectiveVerticalStress(Side, Method, p0);
-  PassiveFloor(Side, p0, sv);
-  CarryPassiveForces(Side, nodes, sv, unit, reached);
+  return twin;
+}
+
+// A wedge side's printed diagrams from its wedge forces, step by step. A full grid (its
+// insertion reports it), a side with no grid point in the soil, and one with a single
+// node stop where they are: there is no diagram to build further.
+void SidePressures(int Side, int Method) {
+  SideDiagram d;
+  d.side = Side, d.method = Method;
+  std::array<double, 3> crackBottoms;
+  if (!CrackBottomsOnGrid(Method, crackBottoms)) return;
+  d.crackBottom = crackBottoms[static_cast<std::size_t>(Side)];
+  TakeSideForces(d);
+
+  d.lastPoint = NumGridPoints;
+  d.zs = SurfaceElev(Side, 1);
+  d.p0 = FirstGridPointWithin(d.zs);
+  if (d.p0 == 0) return;
+  StartAtSurface(d);
+
+  d.nodes = DiagramNodes(d);
+  d.reached = TipsReached(d.nodes);
+  NoteCarriedTips(Side, d.nodes, d.reached);
+  if (d.nodes.size() < 2) return;
+
+  PointValuesFromMeans(d);
+  CarrySurfaceFellows(d);
+
+  d.unit = SmallForceOfSoil(Side);
+  const std::vector<double> twin = TwinBound(d);
+  if (!CutOffActive(Side, d.p0)) return;
+  Relocate(d.nodes, d.p0);
+  CarryActiveForces(Side, d.nodes, twin, d.unit);
+
+  const std::vector<double> sv = EffectiveVerticalStress(Side, Method, d.p0);
+  PassiveFloor(Side, d.p0, sv);
+  CarryPassiveForces(Side, d.nodes, sv, d.unit, d.reached);
 }
 
 }  // namespace
