@@ -176,7 +176,6 @@ class ActiveCrack {
   std::vector<double> special_;  // ground points, load edges, layer ends
   std::vector<double> bends_;    // edges of loads that start or stop at once
   std::vector<Piece> bottom_;
-  double tableEnd_ = 0;
 };
 
 // The wall terms of a tip: along the wall from the ground surface down to the tip, the

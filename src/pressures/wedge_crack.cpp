@@ -212,10 +212,11 @@ void ActiveCrack::TabulateBottom() {
   std::vector<double> knots = {0};
   for (double s : special_) knots.push_back(s);
   for (int L = 1; L < nl_; ++L) knots.push_back(runs_[static_cast<std::size_t>(L)].first);
-  tableEnd_ = std::fmax(g.X(g.Count()), knots.empty() ? 0 : *std::max_element(knots.begin(), knots.end()));
-  knots.push_back(tableEnd_);
+  // (Past the figures' far end no line runs.)
+  const double end = std::fmax(g.X(g.Count()), *std::max_element(knots.begin(), knots.end()));
+  knots.push_back(end);
   std::sort(knots.begin(), knots.end());
-  knots.erase(std::remove_if(knots.begin(), knots.end(), [&](double k) { return !(k >= 0 && k <= tableEnd_); }), knots.end());
+  knots.erase(std::remove_if(knots.begin(), knots.end(), [&](double k) { return !(k >= 0 && k <= end); }), knots.end());
   knots.erase(std::unique(knots.begin(), knots.end()), knots.end());
   auto bottomAt = [&](double x, std::uint64_t& makeup) { return Ground(x) - ColumnDepth(x, &makeup); };
   // The pieces of [x0, x1], whose ends have the make-ups m0 and m1.
