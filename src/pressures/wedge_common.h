@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <span>
+#include <type_traits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -126,6 +128,26 @@ double EffectiveUnitWeight(int side, int method, int layer, double z);
 // The vertical stress of the side's surface loads at the distance x from the wall.
 double SurchargeAt(int side, double x);
 
+// A callable passed down for the length of one call, without copying it: every trial line
+// hands its force to the crack's search, millions of times a solution.
+template <class Signature>
+class FunctionRef;
+template <class R, class... Args>
+class FunctionRef<R(Args...)> {
+ public:
+  FunctionRef() = default;
+  template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, FunctionRef>>>
+  FunctionRef(F&& f)  // NOLINT(google-explicit-constructor): stands where a callable is passed
+      : object_(const_cast<void*>(static_cast<const void*>(&f))),
+        call_([](void* o, Args... a) -> R { return (*static_cast<std::remove_reference_t<F>*>(o))(a...); }) {}
+  explicit operator bool() const { return call_ != nullptr; }
+  R operator()(Args... a) const { return call_(object_, a...); }
+
+ private:
+  void* object_ = nullptr;
+  R (*call_)(void*, Args...) = nullptr;
+};
+
 // The tension crack of the side's active wedges, for the strengths of one method. The
 // crack depth at a place is where the active Rankine stress of the soil column there,
 // sigma_v Ka - 2 c sqrt(Ka) with the developed strengths, first reaches zero (sigma_v
@@ -145,8 +167,18 @@ class ActiveCrack {
   // (force(x): the wedge from the wall to a crack at x; force(xe): the whole line): the
   // line's breaks in `breaks`; whole = force(xe)). Never below 0: a crack that reaches
   // the tip leaves the soil standing by itself.
-  double Largest(const std::function<double(double)>& lineY, double xe, const std::vector<double>& breaks,
-                 const std::function<double(double)>& force, double whole) const;
+  struct Shortcuts {
+    // No less than the force of any crack place from a on: a line whose bound from its
+    // first place in the zone is no more than beat is not searched, and gets the whole
+    // line's force (itself no more).
+    FunctionRef<double(double a)> bound;
+    double beat = 0;
+    // Whether the force never grows as the crack moves out from a, where the soil and the
+    // loads above the line weigh no more than wmax a foot: the force at a is the line's.
+    FunctionRef<bool(double a, double wmax)> falls;
+  };
+  double Largest(FunctionRef<double(double)> lineY, double xe, std::span<const double> breaks,
+                 FunctionRef<double(double)> force, double whole, const Shortcuts* shortcuts = nullptr) const;
 
  private:
   struct Layer {
@@ -175,6 +207,10 @@ class ActiveCrack {
   std::vector<std::pair<double, double>> runs_;
   std::vector<double> special_;  // ground points, load edges, layer ends
   std::vector<double> bends_;    // edges of loads that start or stop at once
+  // No column weighs more above the crack's bottom: where the crack ends in a layer its
+  // Rankine stress is zero there, sigma_v = 2 c / sqrt(Ka); where it ends on a layer's
+  // bottom, less. Infinite where soil without weight lets a crack stand to any depth.
+  double heaviestCracked_ = 0;
   std::vector<Piece> bottom_;
 };
 

@@ -112,6 +112,12 @@ ActiveCrack::ActiveCrack(int side, int method) : side_(side), method_(method), n
   }
   water_ = WaterDataType == "E";
   seepage_ = water_ && !SeepageOption.empty();
+  for (std::size_t L = 1; L < layers_.size(); ++L) {
+    const Layer& l = layers_[L];
+    if (l.cohesionTerm > 0) heaviestCracked_ = std::fmax(heaviestCracked_, l.cohesionTerm / l.ka);
+    const bool weightless = !(l.moist > 0) || (water_ && !(l.submerged > 0)) || (seepage_ && !(l.seeping > 0));
+    if (weightless) heaviestCracked_ = HUGE_VAL;
+  }
   wallBottom_ = Ground(0) - Depth(0);
   if (groundCracks_) TabulateBottom();
 }
@@ -269,8 +275,8 @@ std::size_t ActiveCrack::PieceAt(double x) const {
   return at == bottom_.end() ? bottom_.size() - 1 : static_cast<std::size_t>(at - bottom_.begin());
 }
 
-double ActiveCrack::Largest(const std::function<double(double)>& lineY, double xe, const std::vector<double>& breaks,
-                            const std::function<double(double)>& force, double whole) const {
+double ActiveCrack::Largest(FunctionRef<double(double)> lineY, double xe, std::span<const double> breaks,
+                            FunctionRef<double(double)> force, double whole, const Shortcuts* shortcuts) const {
   // Soil that cracks nowhere: the whole line, with no tension.
   if (!groundCracks_) return std::fmax(whole, 0.0);
 
@@ -318,6 +324,26 @@ double ActiveCrack::Largest(const std::function<double(double)>& lineY, double x
     }
   }
   if (in) stretches.push_back({start, xe});
+  if (shortcuts != nullptr && !stretches.empty()) {
+    const double a = stretches.front().first;
+    // (A margin for the roundings of the bound's own sums.)
+    const double beat = shortcuts->beat;
+    if (shortcuts->bound && shortcuts->bound(a) <= beat - 1e-9 * (1 + std::fabs(beat))) return std::fmax(whole, 0.0);
+    // A line within the zone from a to its exit has no more above it anywhere than the
+    // heaviest cracked column, but for a line load: where every place the search would
+    // try then carries no more than the first (at the wall, a wedge of no width), the
+    // first is the line's.
+    bool lineLoad = false;
+    for (int i = 1; i <= NumLineLoads(side_) && !lineLoad; ++i) {
+      const double d = LineLoadDist(side_, i);
+      lineLoad = d > a && d <= xe;
+    }
+    if (stretches.size() == 1 && stretches.front().second >= xe && !lineLoad && std::isfinite(heaviestCracked_) &&
+        shortcuts->falls &&
+        shortcuts->falls(a, heaviestCracked_)) {
+      return std::fmax(std::fmax(whole, 0.0), a > 0 ? force(a) : 0.0);
+    }
+  }
   std::sort(kinks.begin(), kinks.end());
 
   // The whole line always counts: its exit lies in the zone (the crack there has no

@@ -50,11 +50,13 @@ struct Sweep {
   }
 
   // wallLayer: the layer of the slice at the wall (0: the one the line starts in).
-  // sa, ca: cos and sin of theta.
-  Trial Run(double theta, double sa, double ca, int wallLayer) const;
+  // sa, ca: cos and sin of theta. beat: the active force a line must pass to matter (the
+  // largest of the tip's trials so far); a cracked line shown to carry no more is not
+  // searched for its largest place.
+  Trial Run(double theta, double sa, double ca, int wallLayer, double beat) const;
 };
 
-Trial Sweep::Run(double theta, double sa, double ca, int wallLayer) const {
+Trial Sweep::Run(double theta, double sa, double ca, int wallLayer, double beat) const {
   Trial t;
   // A line at 90 degrees or more from the vertical falls away from the wall: its slices
   // have no defined weight. A line at 0 or less never leaves the wall.
@@ -213,8 +215,54 @@ Trial Sweep::Run(double theta, double sa, double ca, int wallLayer) const {
   };
   t.Pa = activeTo(xe);
   if (crack != nullptr && crack->on() && t.Pa != kNoActive) {
-    const std::vector<double> breaks(cross, cross + nCross);
-    t.Pa = crack->Largest([&](double x) { return m * x + z; }, xe, breaks, activeTo, t.Pa);
+    // Where every slice's base rises (A > 0) and the wall slice's denominator is negative,
+    // the force is linear in each slice's weight and cohesion, none of its terms left out
+    // for pushing: it grows with the weight of a slice steeper than its friction (B < 0)
+    // and falls with every slice's cohesion and with the weight of a flatter one.
+    SliceFactors f[kMaxSoilLayers + 1];
+    bool linear = !along;
+    for (std::size_t i = 0; i < slices.size() && linear; ++i) {
+      f[i] = Factors(+1, active[static_cast<std::size_t>(slices[i].L)].tanPhi, sa, ca);
+      linear = f[i].A > 0;
+    }
+    const std::size_t w = slices.size() - 1;
+    const double Da = linear ? WallDenominator(+1, f[w], frictionA) : 0;
+    // So no crack place from the line's first in the zone on carries more than the whole
+    // slices' weights (those flatter than their friction left out) with the cohesion along
+    // the line up to that first place.
+    auto bound = [&](double a) {
+      auto cohesion = [&](std::size_t i) {
+        const Slice& sl = slices[i];
+        const double len = a <= sl.ix ? 0 : a >= sl.ox ? Lf[i] : (a - sl.ix) / ca;
+        return active[static_cast<std::size_t>(sl.L)].cohesion * len;
+      };
+      auto weight = [&](std::size_t i) { return f[i].B < 0 ? Wf[i] : 0.0; };
+      double sumFa = 0;
+      for (std::size_t i = 0; i < w; ++i) sumFa += SliceForce(+1, f[i], weight(i), cohesion(i), sa, ca);
+      return ActiveWallForce(f[w], Da, weight(w), cohesion(w), Aa, sumFa, sumFa, sa, ca);
+    };
+    // And moving the crack out by dx adds at most wmax dx of weight and c dx / cos(alpha)
+    // of cohesion to the slice it lies in: where the cohesion outweighs the weight in
+    // every slice from a on, the force falls all the way. (In one soil it always does:
+    // the crack's own depth makes the column just heavy enough at the critical line.)
+    auto falls = [&](double a, double wmax) {
+      // (A wedge of no width at the wall carries nothing where no adhesion acts there.)
+      if (!(a > 0) && Aa != 0) return false;
+      for (std::size_t i = 0; i < slices.size(); ++i) {
+        if (!(slices[i].ox > a) || !(f[i].B < 0)) continue;
+        const double c = active[static_cast<std::size_t>(slices[i].L)].cohesion;
+        if (!(c / ca >= -f[i].B * wmax * (1 + 1e-9))) return false;
+      }
+      return true;
+    };
+    ActiveCrack::Shortcuts shortcuts;
+    if (linear && Da < 0) {
+      if (std::isfinite(beat)) shortcuts.bound = bound, shortcuts.beat = beat;
+      shortcuts.falls = falls;
+    }
+    auto lineY = [&](double x) { return m * x + z; };
+    t.Pa = crack->Largest(lineY, xe, std::span<const double>(cross, static_cast<std::size_t>(nCross)), activeTo, t.Pa,
+                          &shortcuts);
   }
 
   if (slices.size() == 1) {
@@ -301,8 +349,9 @@ Search SearchTip(const Sweep& s, double thetaMax, int wallLayer, double first) {
     if (theta > thetaMax) theta = thetaMax, lastTrial = true;
     const auto d = static_cast<std::size_t>(degrees);
     const bool tabled = !lastTrial && degrees >= 0 && d < kTrialAngles.size() && degrees == static_cast<double>(d);
-    const Trial t = tabled ? s.Run(theta, kTrialAngles.cosine[d], kTrialAngles.sine[d], wallLayer)
-                           : s.Run(theta, std::cos(theta), std::sin(theta), wallLayer);
+    const double beat = r.anyActive ? r.Amax : -HUGE_VAL;
+    const Trial t = tabled ? s.Run(theta, kTrialAngles.cosine[d], kTrialAngles.sine[d], wallLayer, beat)
+                           : s.Run(theta, std::cos(theta), std::sin(theta), wallLayer, beat);
 
     // The sentinel marks a trial without an active force; a force found is never
     // compared with it, as a force in large force units may lie below it.
