@@ -281,38 +281,26 @@ double ActiveCrack::Largest(FunctionRef<double(double)> lineY, double xe, std::s
   if (!groundCracks_) return std::fmax(whole, 0.0);
 
   // Where the line lies within the crack zone: between the line's breaks and the crack
-  // bottom's pieces both are straight, so each crossing is found exactly.
-  thread_local std::vector<double> cuts, kinks;
+  // bottom's pieces both are straight, so each crossing is found exactly. (The breaks and
+  // the pieces both run outward: they are walked together.)
+  thread_local std::vector<double> kinks;
   thread_local std::vector<std::pair<double, double>> stretches;
-  cuts.assign(1, 0.0);
-  for (double b : breaks) {
-    if (b > 0 && b < xe) cuts.push_back(b);
-  }
-  for (const Piece& p : bottom_) {
-    if (!(p.x0 < xe)) break;
-    if (p.x0 > 0) cuts.push_back(p.x0);
-  }
-  cuts.push_back(xe);
-  std::sort(cuts.begin(), cuts.end());
-  // The places where the force bends: the line's breaks (another slice's strength takes
-  // over) and the edges of loads that start or stop at once. Elsewhere (the ground's
-  // points, the layers' ends, the water levels) the wedge's weight changes its growth but
-  // grows without a bend.
-  kinks.clear();
-  for (double b : breaks) {
-    if (b > 0 && b < xe) kinks.push_back(b);
-  }
-  for (double s : bends_) {
-    if (s > 0 && s < xe) kinks.push_back(s);
-  }
   stretches.clear();
   bool in = false;
   double start = 0;
-  for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
-    const double u = cuts[k], v = cuts[k + 1];
-    if (!(v > u)) continue;
-    const std::size_t piece = PieceAt((u + v) / 2);
-    const double yu = lineY(u), yv = lineY(v);
+  std::size_t piece = 0, next = 0;
+  while (next < breaks.size() && !(breaks[next] > 0)) ++next;
+  double u = 0, yu = lineY(0);
+  while (u < xe) {
+    while (piece + 1 < bottom_.size() && !(bottom_[piece].x1 > u)) ++piece;
+    double v = std::fmin(xe, bottom_[piece].x1);
+    if (piece + 1 == bottom_.size()) v = xe;
+    if (next < breaks.size() && breaks[next] < v) v = breaks[next++];
+    if (!(v > u)) {
+      if (!(v < xe)) break;
+      continue;
+    }
+    const double yv = lineY(v);
     const double zu = yu - BottomOnPiece(u, piece), zv = yv - BottomOnPiece(v, piece);
     // (The crack's bottom may jump at a piece's end, carrying the line in or out.)
     if (zu >= 0 && !in) in = true, start = u;
@@ -322,6 +310,7 @@ double ActiveCrack::Largest(FunctionRef<double(double)> lineY, double xe, std::s
     } else if (zu >= 0 && !(zv >= 0)) {
       in = false, stretches.push_back({start, std::fmax(u, u + (v - u) * zu / (zu - zv))});
     }
+    u = v, yu = yv;
   }
   if (in) stretches.push_back({start, xe});
   if (shortcuts != nullptr && !stretches.empty()) {
@@ -343,6 +332,17 @@ double ActiveCrack::Largest(FunctionRef<double(double)> lineY, double xe, std::s
         shortcuts->falls(a, heaviestCracked_)) {
       return std::fmax(std::fmax(whole, 0.0), a > 0 ? force(a) : 0.0);
     }
+  }
+  // The places where the force bends: the line's breaks (another slice's strength takes
+  // over) and the edges of loads that start or stop at once. Elsewhere (the ground's
+  // points, the layers' ends, the water levels) the wedge's weight changes its growth but
+  // grows without a bend.
+  kinks.clear();
+  for (double b : breaks) {
+    if (b > 0 && b < xe) kinks.push_back(b);
+  }
+  for (double s : bends_) {
+    if (s > 0 && s < xe) kinks.push_back(s);
   }
   std::sort(kinks.begin(), kinks.end());
 
