@@ -166,6 +166,24 @@ def load(path):
         return json.load(f)
 
 
+def compared_runs(before, after, status_line=None):
+    """The runs of the files before and after, each file's status line printed (by default
+    its run count and build), and the keys of the runs both hold (those in one file only
+    are named)."""
+    b, f = load(before), load(after)
+    B, A = b["runs"], f["runs"]
+    if status_line is None:
+        print("before: %d runs of %s\nafter:  %d runs of %s" % (len(B), b["meta"]["solve_file"], len(A),
+                                                               f["meta"]["solve_file"]))
+    else:
+        status_line("before", b)
+        status_line("after ", f)
+    only = sorted(set(B) ^ set(A))
+    if only:
+        print("runs in one file only: %d (%s)" % (len(only), " ".join(only[:10])))
+    return B, A, sorted(set(B) & set(A))
+
+
 def run_meta(solve_file, jobs, t0, **more):
     """How a set of runs was made: the build, the workers, the time taken, the date."""
     meta = {"solve_file": solve_file}

@@ -432,7 +432,7 @@ def cmd_summary(a):
 
 
 def cmd_compare(a):
-    B, A, both = ar.compared_runs(a, status_line)
+    B, A, both = cr.compared_runs(a.before, a.after, status_line)
 
     title("(a) Refused design runs by box")
     cb, ca = by_kind(B), by_kind(A)

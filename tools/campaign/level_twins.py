@@ -528,14 +528,7 @@ def moved(b, f):
 
 
 def cmd_compare(a):
-    B, A = load(a.before), load(a.after)
-    rb, ra = B["runs"], A["runs"]
-    print("before: %d runs of %s\nafter:  %d runs of %s" % (len(rb), B["meta"]["solve_file"], len(ra),
-                                                           A["meta"]["solve_file"]))
-    both = sorted(set(rb) & set(ra))
-    only = sorted(set(rb) ^ set(ra))
-    if only:
-        print("runs in one file only: %d (%s)" % (len(only), " ".join(only[:10])))
+    rb, ra, both = cr.compared_runs(a.before, a.after)
     changed = [(k, moved(rb[k], ra[k])) for k in both]
     changed = [(k, w) for k, w in changed if w]
     print("\nOutcomes that moved: %d of %d runs" % (len(changed), len(both)))
