@@ -17,13 +17,21 @@
 
 namespace wedge {
 
+namespace {
+
+// Whether the flow under the wall runs at the elevation z below the water: in front all
+// the way down to its bottom, behind from the seepage elevation down.
+bool InSeepageFlow(int side, int method, double z) {
+  return !SeepageOption.empty() && (side == 2 || z < SeepageElev) && z > SeepageBottomElev(method);
+}
+
+}  // namespace
+
 double EffectiveUnitWeight(int side, int method, int layer, double z) {
   if (WaterDataType == "E" && z < WaterElev(side)) {
     const double s = 3 - 2 * side;
     double u = WaterUnitWeight;
-    if (!SeepageOption.empty() && (side == 2 || z < SeepageElev) && z > SeepageBottomElev(method)) {
-      u = (1 - s * SeepageGradient(method)) * WaterUnitWeight;
-    }
+    if (InSeepageFlow(side, method, z)) u = (1 - s * SeepageGradient(method)) * WaterUnitWeight;
     return LayerSatUnitWeight(side, layer) - u;
   }
   return LayerMoistUnitWeight(side, layer);
@@ -188,9 +196,7 @@ double ActiveCrack::ColumnDepth(double x, std::uint64_t* makeup) const {
     const double stress = sv * s.ka - s.cohesionTerm;
     if (!(stress < 0)) return done(3, top - y);
     double g = s.moist;
-    if (water_ && probe < WaterElev(side_)) {
-      g = seepage_ && (side_ == 2 || probe < SeepageElev) && probe > SeepageBottomElev(method_) ? s.seeping : s.submerged;
-    }
+    if (water_ && probe < WaterElev(side_)) g = InSeepageFlow(side_, method_, probe) ? s.seeping : s.submerged;
     // Soil without weight never closes the crack; it stands to the bottom of the figures.
     if (!(g * s.ka > 0)) {
       if (!std::isfinite(next)) return done(4, kFarDistance);

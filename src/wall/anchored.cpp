@@ -77,7 +77,7 @@ struct SeepageState {
 enum class PassResult { Finished, Again, Failed };
 
 PassResult SeepagePass(int m, SeepageState& st, int& AnchorIndex) {
-  if (!(WaterDataType == "E" && SeepageOption == "A" && RunMode != "A")) return PassResult::Finished;
+  if (!(AutomaticSeepage() && RunMode != "A")) return PassResult::Finished;
   const SeepagePasses::Step step = st.passes.Take(TipElev(m));
   if (step.outcome == SeepagePasses::Outcome::Finished) return PassResult::Finished;
   if (step.outcome == SeepagePasses::Outcome::Oscillating) {

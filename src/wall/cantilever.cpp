@@ -323,7 +323,7 @@ void FinishDesign(Pivot pv, int T) {
 }  // namespace
 
 void DesignCantileverWall() {
-  const bool seepagePasses = WaterDataType == "E" && SeepageOption == "A" && RunMode != "A";
+  const bool seepagePasses = AutomaticSeepage() && RunMode != "A";
   SeepagePasses seepage(21);
   double prevF = 0;
   double X1 = 0, M1 = 0, X2 = 0, M2 = 0, X3 = 0, M3 = 0;

@@ -72,7 +72,7 @@ namespace {
 // The pressures again with the tips now reached, on the seepage the last design pass
 // left; the rotation check converts the moment above the zero point as the design needs.
 bool RepeatPressurePass(int m) {
-  const bool seepage = WaterDataType == "E" && SeepageOption == "A";
+  const bool seepage = AutomaticSeepage();
   RunWallPressurePass(seepage ? m : 1, seepage, true);
   if (AbortRun != 0) return false;
   if (!seepage) {
@@ -117,7 +117,7 @@ bool DesignReachingOwnTips(int m, double sectionReach, const std::function<bool(
   // by the tips down to it as they go saves passes of their own, and each method's passes
   // start from the soil pressure section's tips. The tip they settle on lies within their
   // 0.1 ft of the last tip they bounded by.
-  const bool followsSeepage = WaterDataType == "E" && SeepageOption == "A";
+  const bool followsSeepage = AutomaticSeepage();
   if (followsSeepage) PassiveReachElev = sectionReach;
   struct Following {
     explicit Following(bool on) { PassiveReachFollowsSeepage = on; }

@@ -126,6 +126,8 @@ bool BalanceTolerance::MomentRoughlyClosed(double sum) const { return std::fabs(
 
 bool IsUsable(double value) { return std::isfinite(value); }
 
+bool AutomaticSeepage() { return WaterDataType == "E" && SeepageOption == "A"; }
+
 void SetSeepageForTip(int m, double tip) {
   const double L = MinOf(WaterElev(2), SurfaceElev(2, 1));
   const double dH = WaterElev(1) - WaterElev(2);

@@ -13,6 +13,7 @@
 #include "pressures/pressure_data.h"
 #include "pressures/pressures.h"
 #include "wall/wall.h"
+#include "wall/wall_internal.h"
 
 namespace {
 
@@ -49,8 +50,6 @@ void Note(Out& r) {
   r.indented(15, "       OF INERTIA IN IN^4 TO OBTAIN DEFLECTION");
   r.indented(15, "       IN INCHES.");
 }
-
-bool AutomaticSeepage() { return WaterDataType == "E" && SeepageOption == "A"; }
 
 void CantileverSummary(SummaryLines& r, double dredge) {
   const bool design = RunMode == "D";

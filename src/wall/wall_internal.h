@@ -90,6 +90,9 @@ bool RefuseAnchorInCompression(int m);
 // The driver's rotation message ("IMPROPER WALL ROTATION") for the wall type; AbortRun = 1.
 void ShowWallRotationFailure();
 
+// Whether the seepage follows the tip: its gradient and bottom set by each design's tip.
+bool AutomaticSeepage();
+
 // The seepage gradient and bottom of method m that follow a design tip: the gradient of
 // the path from the seepage elevation down to the tip and up to the left water or
 // ground, lowered to the limit; the limit itself when the tip leaves no path (at or above
