@@ -184,7 +184,8 @@ double NetPressureScale() {
   double largest = 0;
   // Pressures the wedge method did not compute are no part of the problem's scale.
   const double computedTo = WedgePressuresComputedTo();
-  for (int p = 1; p <= LastRegularGridPoint() && GridElev(p) >= computedTo; ++p) {
+  const int lastRegular = LastRegularGridPoint();
+  for (int p = 1; p <= lastRegular && GridElev(p) >= computedTo; ++p) {
     for (int k = 1; k <= 2; ++k) {
       largest = std::max({largest, std::fabs(NetPressureA(p, k)), std::fabs(NetPressureP(p, k))});
     }

@@ -231,13 +231,13 @@ struct WallTerms {
 struct SliceFactors {
   double A, B;  // s tan(phi) sin(alpha) + cos(alpha), s tan(phi) cos(alpha) - sin(alpha)
 };
-SliceFactors Factors(double s, double tanPhi, double sinAlpha, double cosAlpha);
+inline SliceFactors Factors(double s, double tanPhi, double sinAlpha, double cosAlpha) {
+  return {s * tanPhi * sinAlpha + cosAlpha, s * tanPhi * cosAlpha - sinAlpha};
+}
 // Horizontal force of a slice that does not touch the wall.
-double SliceForce(double s, const SliceFactors& f, double W, double C, double sinAlpha,
-                  double cosAlpha);
-// Force on the wall of the slice at the wall (along its wall friction angle), with D
-// the denominator s sin(delta) B - cos(delta) A; the caller tests D for 0.
-double WallDenominator(double s, const SliceFactors& f, double delta);
+inline double SliceForce(double s, const SliceFactors& f, double W, double C, double sinAlpha, double cosAlpha) {
+  return ((W - s * C * sinAlpha) * f.B + s * C * cosAlpha * f.A) / (-f.A);
+}
 // The sine and cosine of a mean wall friction angle, worked out once for all the trials
 // of a tip.
 struct WallFriction {
@@ -245,15 +245,41 @@ struct WallFriction {
   WallFriction() = default;
   explicit WallFriction(double delta) : sin(std::sin(delta)), cos(std::cos(delta)) {}
 };
-double WallDenominator(double s, const SliceFactors& f, const WallFriction& d);
-double WallForce(double s, const SliceFactors& f, double D, double W, double C, double Ad,
-                 double sumF, double sinAlpha, double cosAlpha);
+// The denominator s sin(delta) B - cos(delta) A of the force on the wall slice.
+inline double WallDenominator(double s, const SliceFactors& f, const WallFriction& d) {
+  return s * d.sin * f.B - d.cos * f.A;
+}
+inline double WallDenominator(double s, const SliceFactors& f, double delta) {
+  return WallDenominator(s, f, WallFriction(delta));
+}
+// Force on the wall of the slice at the wall (along its wall friction angle), with D
+// the denominator; the caller tests D for 0.
+inline double WallForce(double s, const SliceFactors& f, double D, double W, double C, double Ad, double sumF,
+                        double sinAlpha, double cosAlpha) {
+  return ((W - s * C * sinAlpha - s * Ad) * f.B - (sumF - s * C * cosAlpha) * f.A) / D;
+}
 // The active force on the wall (s = +1) where cohesion and adhesion never add to it: a
 // term of the wall slice's cohesion C, of the wall adhesion Ad, or of the outer slices'
 // cohesion (sumF handed on with it, sumF0 by the same slices without it) that would raise
 // the force counts as 0. So no trial line carries more than it would without them.
-double ActiveWallForce(const SliceFactors& f, double D, double W, double C, double Ad, double sumF,
-                       double sumF0, double sinAlpha, double cosAlpha);
+// The active force is linear in each strength: the wall slice's cohesion adds
+// C (A cos(alpha) - B sin(alpha)) / D = C / D, the wall adhesion -Ad B / D, and the outer
+// slices' cohesion, through the force they hand on, -A (sumF - sumF0) / D. Cohesion and
+// adhesion are resistances the soil mobilises up to their full value, never loads: where
+// a term would push the wall (the adhesion on a line flatter than the friction it crosses,
+// B > 0 with D < 0; a cohesion term where D > 0) the resistance is not called on and
+// counts as 0. Each term is judged alone: the strengths are independent, so the least
+// force over every mobilisation between none and all is the sum of each term's least, and
+// a cohesion that relieves the wall may not buy an adhesion that loads it. The outer
+// slices' cohesion is one term: it lowers every slice's force (A > 0 for every line that
+// rises from the wall), so it pushes the wall for all of them or for none.
+inline double ActiveWallForce(const SliceFactors& f, double D, double W, double C, double Ad, double sumF,
+                              double sumF0, double sinAlpha, double cosAlpha) {
+  if (C * (cosAlpha * f.A - sinAlpha * f.B) / D > 0) C = 0;
+  if (-Ad * f.B / D > 0) Ad = 0;
+  if (-f.A * (sumF - sumF0) / D > 0) sumF = sumF0;
+  return WallForce(+1, f, D, W, C, Ad, sumF, sinAlpha, cosAlpha);
+}
 
 // The figures of a side with the ground running on level for `far` ft beyond its last
 // point (BuildWedgeGeometry uses kFarDistance).

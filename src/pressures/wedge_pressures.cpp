@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <limits>
 #include <string>
 #include <vector>
@@ -481,7 +482,8 @@ bool CrackBottomsOnGrid(int Method, std::array<double, 3>& bottom) {
     if (!crack.on()) continue;
     const double zc = bottom[static_cast<std::size_t>(side)] = crack.WallBottom();
     if (!(zc < SurfaceElev(side, 1) - kSameElevation)) continue;
-    for (int i = 1; i + 1 <= LastRegularGridPoint(); ++i) {
+    const int lastRegular = LastRegularGridPoint();
+    for (int i = 1; i + 1 <= lastRegular; ++i) {
       // A point within a twentieth of a foot already bends the diagram there; one closer
       // still would make an interval whose mean is the difference of two nearly equal
       // forces over a hair.
@@ -495,9 +497,10 @@ bool CrackBottomsOnGrid(int Method, std::array<double, 3>& bottom) {
   return true;
 }
 
-// The forces of a side's last wedge searches and what they depended on, so that a
-// design's pass that only bounds its passive diagram by other tips need not search the
-// same wedges again. Reused only while a WedgeForceReuse lives.
+// The forces of a side's recent wedge searches and what they depended on, so that a
+// design's pass that only bounds its passive diagram by other tips, or an analysis trial
+// at a factor tried before, need not search the same wedges again. Reused only while a
+// WedgeForceReuse lives.
 struct KeptForces {
   int side = 0, method = 0;
   std::string pressureMethod;
@@ -514,7 +517,10 @@ struct KeptForces {
 };
 
 int forceReuse = 0;
-platform::Array<KeptForces, 2> keptForces;
+// The most searches kept for each side: an analysis that searches its factor again with
+// every trial closed as a design tries the factors of its first search again, a few dozen.
+constexpr std::size_t kKeptSearches = 64;
+platform::Array<std::deque<KeptForces>, 2> keptForces;
 
 // Everything the wedge searches of a side read that a design's passes can change: the
 // grid, the seepage of the method and the factors of safety in use.
@@ -533,12 +539,12 @@ bool SameInputs(const KeptForces& k, int Side, int Method) {
 }
 
 void KeepForces(int Side, int Method, const CohesionlessForces& bound, const ForceExtras& extras) {
-  KeptForces& k = keptForces(Side);
+  std::deque<KeptForces>& kept = keptForces(Side);
+  if (kept.size() >= kKeptSearches) kept.pop_front();
+  KeptForces& k = kept.emplace_back();
   const int N = NumGridPoints;
   k.side = Side, k.method = Method, k.pressureMethod = PressureMethod(Side);
   k.gradient = SeepageGradient(Method), k.seepageBottom = SeepageBottomElev(Method);
-  k.grid.clear(), k.factors.clear(), k.active.clear(), k.passive.clear(), k.mid1.clear(), k.mid2.clear();
-  k.markA.clear(), k.markP.clear();
   for (int L = 1; L <= NumSoilLayers(Side); ++L) {
     k.factors.push_back(FSActiveUsed(Side, L, Method));
     k.factors.push_back(FSPassiveUsed(Side, L, Method));
@@ -555,8 +561,12 @@ void KeepForces(int Side, int Method, const CohesionlessForces& bound, const For
 }
 
 bool ReuseForces(int Side, int Method, CohesionlessForces& bound, ForceExtras& extras) {
-  const KeptForces& k = keptForces(Side);
-  if (forceReuse == 0 || !SameInputs(k, Side, Method)) return false;
+  if (forceReuse == 0) return false;
+  const std::deque<KeptForces>& kept = keptForces(Side);
+  const auto found =
+      std::find_if(kept.rbegin(), kept.rend(), [&](const KeptForces& k) { return SameInputs(k, Side, Method); });
+  if (found == kept.rend()) return false;
+  const KeptForces& k = *found;
   for (int p = 1; p <= NumGridPoints; ++p) {
     const auto i = static_cast<std::size_t>(p - 1);
     WedgeActiveForce(p, Side) = k.active[i], WedgePassiveForce(p, Side) = k.passive[i];
@@ -801,7 +811,7 @@ WedgeForceReuse::WedgeForceReuse() { ++forceReuse; }
 WedgeForceReuse::~WedgeForceReuse() { --forceReuse; }
 
 void ForgetWedgeForces() {
-  for (int side = 1; side <= 2; ++side) keptForces(side) = KeptForces{};
+  for (int side = 1; side <= 2; ++side) keptForces(side).clear();
 }
 
 double WedgePressuresComputedTo() { return std::max(WedgeComputedToElev(1), WedgeComputedToElev(2)); }

@@ -635,6 +635,9 @@ void RunSafetyFactorAnalysis() {
   }
   const int methods = WallType == "A" ? 2 : 1;
   const double B = WallBottomElev;
+  // A trial at a factor tried before (the search again with every trial closed as a
+  // design, the check of the factor found) takes the wedge forces it had.
+  const WedgeForceReuse reuse;
   for (int m = 1; m <= methods; ++m) {
     int AnchorIndex = 0;
     std::optional<AnalysisClosedAsDesign> closure;
