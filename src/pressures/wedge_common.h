@@ -174,8 +174,9 @@ class ActiveCrack {
     FunctionRef<double(double a)> bound;
     double beat = 0;
     // Whether the force never grows as the crack moves out from a, where the soil and the
-    // loads above the line weigh no more than wmax a foot: the force at a is the line's.
-    FunctionRef<bool(double a, double wmax)> falls;
+    // loads above the line weigh no more than heaviest[L] a foot over a slice in layer L:
+    // the force at a is the line's.
+    FunctionRef<bool(double a, std::span<const double> heaviest)> falls;
   };
   double Largest(FunctionRef<double(double)> lineY, double xe, std::span<const double> breaks,
                  FunctionRef<double(double)> force, double whole, const Shortcuts* shortcuts = nullptr) const;
@@ -209,8 +210,10 @@ class ActiveCrack {
   std::vector<double> bends_;    // edges of loads that start or stop at once
   // No column weighs more above the crack's bottom: where the crack ends in a layer its
   // Rankine stress is zero there, sigma_v = 2 c / sqrt(Ka); where it ends on a layer's
-  // bottom, less. Infinite where soil without weight lets a crack stand to any depth.
-  double heaviestCracked_ = 0;
+  // bottom, less. By layer: the crack's bottom under a point of layer L lies in L or a
+  // layer below it, so the largest of those. Infinite where soil without weight lets a
+  // crack stand to any depth.
+  std::vector<double> heaviestCracked_;
   std::vector<Piece> bottom_;
 };
 

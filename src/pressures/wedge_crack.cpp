@@ -120,11 +120,14 @@ ActiveCrack::ActiveCrack(int side, int method) : side_(side), method_(method), n
   }
   water_ = WaterDataType == "E";
   seepage_ = water_ && !SeepageOption.empty();
-  for (std::size_t L = 1; L < layers_.size(); ++L) {
+  heaviestCracked_.assign(layers_.size() + 1, 0.0);
+  for (std::size_t L = layers_.size() - 1; L >= 1; --L) {
     const Layer& l = layers_[L];
-    if (l.cohesionTerm > 0) heaviestCracked_ = std::fmax(heaviestCracked_, l.cohesionTerm / l.ka);
+    double& h = heaviestCracked_[L];
+    h = heaviestCracked_[L + 1];
+    if (l.cohesionTerm > 0) h = std::fmax(h, l.cohesionTerm / l.ka);
     const bool weightless = !(l.moist > 0) || (water_ && !(l.submerged > 0)) || (seepage_ && !(l.seeping > 0));
-    if (weightless) heaviestCracked_ = HUGE_VAL;
+    if (weightless) h = HUGE_VAL;
   }
   wallBottom_ = Ground(0) - Depth(0);
   if (groundCracks_) TabulateBottom();
@@ -325,16 +328,15 @@ double ActiveCrack::Largest(FunctionRef<double(double)> lineY, double xe, std::s
     const double beat = shortcuts->beat;
     if (shortcuts->bound && shortcuts->bound(a) <= beat - 1e-9 * (1 + std::fabs(beat))) return std::fmax(whole, 0.0);
     // A line within the zone from a to its exit has no more above it anywhere than the
-    // heaviest cracked column, but for a line load: where every place the search would
-    // try then carries no more than the first (at the wall, a wedge of no width), the
-    // first is the line's.
+    // heaviest column cracked down to its layer or a deeper one, but for a line load:
+    // where every place the search would try then carries no more than the first (at the
+    // wall, a wedge of no width), the first is the line's.
     bool lineLoad = false;
     for (int i = 1; i <= NumLineLoads(side_) && !lineLoad; ++i) {
       const double d = LineLoadDist(side_, i);
       lineLoad = d > a && d <= xe;
     }
-    if (stretches.size() == 1 && stretches.front().second >= xe && !lineLoad && std::isfinite(heaviestCracked_) &&
-        shortcuts->falls &&
+    if (stretches.size() == 1 && stretches.front().second >= xe && !lineLoad && shortcuts->falls &&
         shortcuts->falls(a, heaviestCracked_)) {
       return std::fmax(std::fmax(whole, 0.0), a > 0 ? force(a) : 0.0);
     }

@@ -241,17 +241,19 @@ Trial Sweep::Run(double theta, double sa, double ca, int wallLayer, double beat)
       for (std::size_t i = 0; i < w; ++i) sumFa += SliceForce(+1, f[i], weight(i), cohesion(i), sa, ca);
       return ActiveWallForce(f[w], Da, weight(w), cohesion(w), Aa, sumFa, sumFa, sa, ca);
     };
-    // And moving the crack out by dx adds at most wmax dx of weight and c dx / cos(alpha)
-    // of cohesion to the slice it lies in: where the cohesion outweighs the weight in
-    // every slice from a on, the force falls all the way. (In one soil it always does:
-    // the crack's own depth makes the column just heavy enough at the critical line.)
-    auto falls = [&](double a, double wmax) {
+    // And moving the crack out by dx adds at most w dx of weight (w the heaviest cracked
+    // column over the slice's layer) and c dx / cos(alpha) of cohesion to the slice it
+    // lies in: where the cohesion outweighs the weight in every slice from a on, the force
+    // falls all the way. (In one soil it always does: the crack's own depth makes the
+    // column just heavy enough at the critical line.)
+    auto falls = [&](double a, std::span<const double> heaviest) {
       // (A wedge of no width at the wall carries nothing where no adhesion acts there.)
       if (!(a > 0) && Aa != 0) return false;
       for (std::size_t i = 0; i < slices.size(); ++i) {
         if (!(slices[i].ox > a) || !(f[i].B < 0)) continue;
-        const double c = active[static_cast<std::size_t>(slices[i].L)].cohesion;
-        if (!(c / ca >= -f[i].B * wmax * (1 + 1e-9))) return false;
+        const auto L = static_cast<std::size_t>(slices[i].L);
+        const double c = active[L].cohesion;
+        if (!(c / ca >= -f[i].B * heaviest[L] * (1 + 1e-9))) return false;
       }
       return true;
     };
