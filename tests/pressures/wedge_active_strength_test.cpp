@@ -228,6 +228,13 @@ const std::vector<Side>& Sides() {
       // is thicker than its own crack, so the crack zone jumps from deep to shallow.
       {"a thin c-phi crust falling steeply over a stiffer c-phi soil",
        {{21, 204, 0, 102, 105, -1.7, -0.726}, {30, 398, 0, 0, 125}}},
+      // Two clays: a line's force falls from its first place in the crack zone all the
+      // way only where each slice's cohesion outweighs the heaviest column cracked down to
+      // that slice's clay or the one beneath (a soft clay's crack runs on into a stiff one).
+      {"a stiff clay over a softer clay, its bottom rising gently",
+       {{0, 1400, 0, 0, 115, -6, 0.03}, {0, 1000, 0, 0, 120}}},
+      {"a soft clay over a stiffer clay, its bottom rising gently",
+       {{0, 600, 0, 0, 115, -6, 0.03}, {0, 1000, 0, 0, 120}}},
   };
   return sides;
 }
