@@ -246,15 +246,12 @@ void ComputeInitialPressures() {
   InitialPass();
   if (RunMode != "D") return;
   const WedgeForceReuse reuse;
-  for (int pass = 2; pass <= kMaxPassiveReachPasses && AbortRun == 0; ++pass) {
-    const double zero = GridElev(ZeroPressIndex);
-    if (!PassiveBoundNeeded(zero)) break;
-    PassiveReachElev = pass < kMaxPassiveReachPasses ? zero : -std::numeric_limits<double>::infinity();
+  BoundPassiveReachToZeroPoint([] {
     BuildElevationGrid(1);
     ComputeWaterPressures(1);
     for (int side = 1; side <= 2; ++side) {
       for (int p = 1; p <= kMaxGridPoints; ++p) WedgeMarkActive(side, p) = WedgeMarkPassive(side, p) = "";
     }
     InitialPass();
-  }
+  });
 }

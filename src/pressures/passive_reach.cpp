@@ -48,6 +48,15 @@ bool PassiveBoundBeyond(double tip) {
   return false;
 }
 
+void BoundPassiveReachToZeroPoint(const std::function<void()>& repass) {
+  for (int pass = 2; pass <= kMaxPassiveReachPasses && AbortRun == 0; ++pass) {
+    const double zero = GridElev(ZeroPressIndex);
+    if (!PassiveBoundNeeded(zero)) break;
+    PassiveReachElev = pass < kMaxPassiveReachPasses ? zero : -std::numeric_limits<double>::infinity();
+    repass();
+  }
+}
+
 void SetPassiveReach() {
   for (int side = 1; side <= 2; ++side) PassiveBoundLeftOutElev(side) = -std::numeric_limits<double>::infinity();
   ForgetWedgeForces();

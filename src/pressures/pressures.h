@@ -3,6 +3,7 @@
 // message boxes where they are found and set AbortRun; no procedure returns a failure.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "pressures/pressure_data.h"
@@ -146,9 +147,9 @@ void ComputeWedgePressures(int Side, int Method);
 double WedgePressuresComputedTo();
 
 // While one lives, a wedge side whose searches would read the same grid, seepage and
-// factors as its last ones takes their forces again instead of searching: a design's
-// passes that only bound the passive diagram by other tips. ForgetWedgeForces drops them
-// (a new solution).
+// factors as one of its recent ones takes their forces again instead of searching: a
+// design's passes that only bound the passive diagram by other tips, an analysis's trials
+// at factors tried before. ForgetWedgeForces drops them (a new solution).
 class WedgeForceReuse {
  public:
   WedgeForceReuse();
@@ -173,6 +174,10 @@ bool PassiveBoundBeyond(double tip);
 // The most pressure passes a design makes to find the tips its wall reaches; the last
 // bounds every tip.
 inline constexpr int kMaxPassiveReachPasses = 6;
+// The soil pressure section's tips, those down to the zero point: after a first pass,
+// while the zero point reaches a tip whose bound was left out, the reach goes down to the
+// zero point and `repass` makes the pressures again (the last pass bounds every tip).
+void BoundPassiveReachToZeroPoint(const std::function<void()>& repass);
 // Whether a solution that reaches down to the elevation needs pressures the wedge method
 // did not compute: a design tip there, or a search that got down there, uses the
 // diagram below the last computed point (and the results report prints the grid point

@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <span>
 #include <type_traits>
@@ -265,6 +264,7 @@ inline double WallForce(double s, const SliceFactors& f, double D, double W, dou
 // term of the wall slice's cohesion C, of the wall adhesion Ad, or of the outer slices'
 // cohesion (sumF handed on with it, sumF0 by the same slices without it) that would raise
 // the force counts as 0. So no trial line carries more than it would without them.
+//
 // The active force is linear in each strength: the wall slice's cohesion adds
 // C (A cos(alpha) - B sin(alpha)) / D = C / D, the wall adhesion -Ad B / D, and the outer
 // slices' cohesion, through the force they hand on, -A (sumF - sumF0) / D. Cohesion and

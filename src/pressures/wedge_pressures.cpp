@@ -470,10 +470,11 @@ void CarryPassiveForces(int Side, const std::vector<Node>& nodes, const std::vec
 
 // The bottom of the tension crack at the wall of each wedge side becomes a grid point (or
 // the point within kNearCrack of it does), as the zero point of a cut-off diagram does:
-// the active pressure has its kink there, and means rebuilt across it would smear it. Both sides' points are placed before either
-// side's diagrams are made, so that each is made on the grid the other uses. Returns
-// false when the grid is full (the insertion reported it).
-// `bottom` (by side) gets each crack's bottom at the wall, infinity where none.
+// the active pressure has its kink there, and means rebuilt across it would smear it.
+// Both sides' points are placed before either side's diagrams are made, so that each is
+// made on the grid the other uses. `bottom` (by side) gets each crack's bottom at the
+// wall, infinity where none. Returns false when the grid is full (the insertion reported
+// it).
 bool CrackBottomsOnGrid(int Method, std::array<double, 3>& bottom) {
   bottom.fill(std::numeric_limits<double>::infinity());
   for (int side = 1; side <= 2; ++side) {
@@ -597,9 +598,9 @@ struct SideDiagram {
   double unit = 0;
 };
 
-// A design's passes that only bound the passive diagram by other tips would search the
-// same wedges again; the side's forces (and its cohesionless twin's) are taken from the
-// last search while nothing they depend on changed. Extras that no search gave read as no
+// A design's passes that only bound the passive diagram by other tips, and an analysis's
+// trials at factors tried before, would search the same wedges again; the side's forces
+// (and its cohesionless twin's) are taken from a recent search that read the same inputs. Extras that no search gave read as no
 // layer bottom and every trial valid, so the later steps need not ask.
 void TakeSideForces(SideDiagram& d) {
   const int Side = d.side, Method = d.method;

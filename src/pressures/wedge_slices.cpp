@@ -20,11 +20,6 @@ void WallTerms::Add(int side, int layer, int method, double top, double bottom) 
   Ap += length * p.adhesion;
 }
 
-
-
-
-
-
 int LayerAtPoint(int side, const std::vector<std::pair<double, double>>& runs, double x, double y) {
   const int nl = NumSoilLayers(side);
   for (int k = 1; k <= nl - 1; ++k) {

@@ -340,39 +340,20 @@ struct Search {
   bool activePast = false, passivePast = false;
 };
 
-// best: the angle (degrees) of the largest active force of the tip above, where the
-// search of this tip tries it too. Tried first, its force is one the search would find:
-// the lines before it that cannot pass it need not be searched for their crack's place.
-// It becomes this tip's.
-Search SearchTip(const Sweep& s, double thetaMax, int wallLayer, double first, double& best) {
+Search SearchTip(const Sweep& s, double thetaMax, int wallLayer, double first) {
   Search r;
   bool anyPassive = false;
-  auto run = [&](double degrees, double theta, bool lastTrial, double beat) {
-    const auto d = static_cast<std::size_t>(degrees);
-    const bool tabled = !lastTrial && degrees >= 0 && d < kTrialAngles.size() && degrees == static_cast<double>(d);
-    return tabled ? s.Run(theta, kTrialAngles.cosine[d], kTrialAngles.sine[d], wallLayer, beat)
-                  : s.Run(theta, std::cos(theta), std::sin(theta), wallLayer, beat);
-  };
-  Trial hinted;
-  bool hintedRun = false;
-  if (std::isfinite(best) && best >= first && std::fmod(best - first, 2.0) == 0 && best * kDegToRad <= thetaMax) {
-    // (A line that fails here fails again in its turn below, in the search's order.)
-    try {
-      hinted = run(best, best * kDegToRad, false, -HUGE_VAL);
-      hintedRun = true;
-    } catch (...) {
-    }
-  }
-  const double hint = hintedRun && hinted.Pa != kNoActive ? hinted.Pa : -HUGE_VAL;
-  double bestNow = HUGE_VAL;
   double degrees = first - 2;
   bool lastTrial = false;
   while (!lastTrial) {
     degrees += 2.0;
     double theta = degrees * kDegToRad;
     if (theta > thetaMax) theta = thetaMax, lastTrial = true;
-    const double beat = std::fmax(r.anyActive ? r.Amax : -HUGE_VAL, hint);
-    const Trial t = hintedRun && !lastTrial && degrees == best ? hinted : run(degrees, theta, lastTrial, beat);
+    const auto d = static_cast<std::size_t>(degrees);
+    const bool tabled = !lastTrial && degrees >= 0 && d < kTrialAngles.size() && degrees == static_cast<double>(d);
+    const double beat = r.anyActive ? r.Amax : -HUGE_VAL;
+    const Trial t = tabled ? s.Run(theta, kTrialAngles.cosine[d], kTrialAngles.sine[d], wallLayer, beat)
+                           : s.Run(theta, std::cos(theta), std::sin(theta), wallLayer, beat);
 
     // The sentinel marks a trial without an active force; a force found is never
     // compared with it, as a force in large force units may lie below it.
@@ -382,7 +363,6 @@ Search SearchTip(const Sweep& s, double thetaMax, int wallLayer, double first, d
       r.Amax = t.Pa;
       r.anyActive = true;
       r.activePast = false;
-      bestNow = lastTrial ? HUGE_VAL : degrees;
     }
     // A failed passive trial is exactly 0; any force found counts, however small the
     // force units.
@@ -399,7 +379,6 @@ Search SearchTip(const Sweep& s, double thetaMax, int wallLayer, double first, d
       }
     }
   }
-  best = bestNow;
   return r;
 }
 
@@ -490,7 +469,6 @@ void SweepForces(int Side, int Method, ForceExtras* extras) {
   // soil figures and the points below it: their forces carry on those of the last tips.
   const int lastRegular = LastRegularGridPoint();
   int last = p0;
-  double best = HUGE_VAL;  // no tip above yet
   Fault misfit;
   for (int p = p0 + 1; p <= lastRegular; ++p) {
     // A tip within a hair of a layer bottom lies on it, in the layer above.
@@ -516,9 +494,8 @@ void SweepForces(int Side, int Method, ForceExtras* extras) {
     Search r, below;
     const bool twoLayers = boundary != 0 && Lt < s.nl;
     const bool fits = TipFits([&] {
-      r = SearchTip(s, thetaMax, boundary != 0 ? Lt : 0, first, best);
-      double bestBelow = best;
-      if (twoLayers) below = SearchTip(s, thetaMax, Lt + 1, first, bestBelow);
+      r = SearchTip(s, thetaMax, boundary != 0 ? Lt : 0, first);
+      if (twoLayers) below = SearchTip(s, thetaMax, Lt + 1, first);
     }, misfit);
     if (!fits) {
       NoteMisfit(Side, GridElev(last), misfit);

@@ -156,6 +156,11 @@ bool DesignReachingOwnTips(int m, double sectionReach, const std::function<bool(
   return true;
 }
 
+bool DesignCantilever() {
+  DesignCantileverWall();
+  return AbortRun == 0;
+}
+
 // One anchored design by free earth (m 1) or fixed earth (m 2) on the pass's own grid,
 // whose anchor may lie at another index than the last pass's.
 bool DesignAnchoredBy(int m, int& AnchorIndex) {
@@ -205,12 +210,7 @@ bool DesignAtAnalysisFactor(int m, int& AnchorIndex) {
   {
     const WedgeForceReuse reuse;
     RunWallPressurePass(m, false, true);
-    for (int pass = 2; pass <= kMaxPassiveReachPasses && AbortRun == 0; ++pass) {
-      const double zero = GridElev(ZeroPressIndex);
-      if (!PassiveBoundNeeded(zero)) break;
-      PassiveReachElev = pass < kMaxPassiveReachPasses ? zero : -std::numeric_limits<double>::infinity();
-      RunWallPressurePass(m, false, true);
-    }
+    BoundPassiveReachToZeroPoint([m] { RunWallPressurePass(m, false, true); });
   }
   if (AbortRun != 0) return false;
   CheckWallRotation();
@@ -218,10 +218,7 @@ bool DesignAtAnalysisFactor(int m, int& AnchorIndex) {
   const double sectionReach = PassiveReachElev;
   if (WallType == "C") {
     AnchorIndex = 0;
-    return DesignReachingOwnTips(m, sectionReach, [] {
-      DesignCantileverWall();
-      return AbortRun == 0;
-    });
+    return DesignReachingOwnTips(m, sectionReach, DesignCantilever);
   }
   return DesignReachingOwnTips(m, sectionReach, [&AnchorIndex, m] { return DesignAnchoredBy(m, AnchorIndex); });
 }
@@ -233,11 +230,7 @@ void RunDesign() {
   if (WallType == "C") {
     CheckWallRotation();
     if (AbortRun != 0) return;
-    const bool designed = DesignReachingOwnTips(1, sectionReach, [] {
-      DesignCantileverWall();
-      return AbortRun == 0;
-    });
-    if (!designed || RefuseTipBelowTheGrid(1)) return;
+    if (!DesignReachingOwnTips(1, sectionReach, DesignCantilever) || RefuseTipBelowTheGrid(1)) return;
     SolveWallBeam(0, TipIndex(1), 2, 1);
     if (AbortRun != 0) return;
     ExtractResultProfiles(1);
