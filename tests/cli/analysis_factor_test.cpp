@@ -616,6 +616,70 @@ const char* kSandsLineLoadPullingBack =
     "HORIZONTAL LINE 1 5.73 -1200\n"
     "FINISHED\n";
 
+// An anchored wall whose fixed earth factor lies where the fixed surface's passive line
+// behind the wall locks (a wall friction of 20 degrees in a 36 degree sand, developed at
+// factors near 0.6 past 45 - phi / 2): free earth crosses the bottom near 0.96, where
+// nothing locks.
+const char* kFixedEarthLockedFreeEarthCrossing =
+    "'ANCHORED, FIXED EARTH LOCKED BY THE WALL FRICTION BEHIND\n"
+    "CONTROL ANCHORED ANALYSIS 1.27\n"
+    "WALL 17.50 15.80 -12.20 29E6 118.7\n"
+    "SURFACE RIGHTSIDE 2 0 17.50\n9.30 17.90\n"
+    "SURFACE LEFTSIDE 2 0 3.40\n8.10 0.50\n"
+    "SOIL RIGHTSIDE STRENGTHS 2\n116 113 30 0 17 0 11.30 0\n137 123 36 0 20 0\n"
+    "SOIL LEFTSIDE STRENGTHS 2\n104 102 33 0 5 0 -4.50 0\n107 95 0 842 0 0\n"
+    "WATER ELEVATIONS 62.4 15.60 2.10 15.41 0.07\n"
+    "VERTICAL LINE RIGHTSIDE 1 1.0 2173\n"
+    "FINISHED\n";
+
+// Where one method has no factor the other's still stands: the report prints it in its
+// column, the other column empty, with one line saying why and what to do, and the
+// results of the method that has a factor.
+TEST_F(AnalysisFactorTest, AMethodWithoutAFactorLeavesTheOthersFactorStanding) {
+  Runner runner(dir_);
+  const double bottom = -12.20;
+  std::string report;
+  const auto run = runner.Solve(kFixedEarthLockedFreeEarthCrossing, "F", report);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(BoxesShown(run.output).empty()) << run.output;
+  const std::string why =
+      "\n     NO FIXED EARTH FACTOR: WALL FRICTION TOO LARGE FOR FIXED SURFACE; USE SWEEP SEARCH.\r\n";
+  const std::size_t at = report.find(why);
+  EXPECT_NE(at, std::string::npos);
+  EXPECT_EQ(report.find(why, at + 1), std::string::npos);
+  // The free earth column alone: the value ends in column 55 and nothing follows it.
+  std::istringstream lines(report);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    for (const char* label : {"PASSIVE FACTOR OF SAFETY", "MAXIMUM BENDING MOMENT (LB-FT)", "ANCHOR FORCE (LB)"}) {
+      if (line.rfind(std::string("     ") + label, 0) == 0) {
+        EXPECT_EQ(line.size(), 55u) << line;
+      }
+    }
+  }
+  const std::vector<double> fs = Values(report, "PASSIVE FACTOR OF SAFETY");
+  ASSERT_EQ(fs.size(), 1u);
+  const auto tables = ResultsTables(report);
+  ASSERT_EQ(tables.size(), 1u);
+  EXPECT_NE(report.find("*   BY FREE EARTH METHOD   *"), std::string::npos);
+  EXPECT_EQ(report.find("*   BY FIXED EARTH METHOD  *"), std::string::npos);
+  EXPECT_LT(StaticsMiss(tables[0]), 1e-3);
+  EXPECT_NEAR(tables[0].back().z, bottom, 0.105);
+  // Designs of the wall 0.01 either side of the printed factor put the free earth tip
+  // on either side of the bottom: the factor lies within 0.01 of where they cross.
+  const Tip lower = runner.DesignTip(DesignOf(kFixedEarthLockedFreeEarthCrossing, fs[0] - 0.01, std::nullopt), "F", 1);
+  const Tip higher = runner.DesignTip(DesignOf(kFixedEarthLockedFreeEarthCrossing, fs[0] + 0.01, std::nullopt), "F", 1);
+  ASSERT_TRUE(lower.elev && higher.elev);
+  EXPECT_GT(*lower.elev, bottom);
+  EXPECT_LT(*higher.elev, bottom);
+  // The advice holds: by the sweep search both methods have their factor.
+  std::string swept;
+  const auto sweep = runner.Solve(kFixedEarthLockedFreeEarthCrossing, "S", swept);
+  EXPECT_EQ(sweep.status, 0) << sweep.output;
+  EXPECT_EQ(Values(swept, "PASSIVE FACTOR OF SAFETY").size(), 2u);
+  EXPECT_EQ(swept.find("EARTH FACTOR:"), std::string::npos);
+}
+
 // Rows with a box are walls whose factor lies where no trial computes: the run ends with
 // that box alone and prints no factor.
 TEST_F(AnalysisFactorTest, TrialsThatFailAtTheirFactorSteerTheSearch) {
