@@ -680,16 +680,32 @@ std::string WhyNoFactor(int m, const Boxes& boxes) {
     const std::size_t at = box.text.find(between);
     if (at == std::string::npos) return head + "INCONSISTENT RESULTS.";
     const std::size_t from = at + between.size();
-    return head + "ITS TIP LEAPS PAST THE BOTTOM BETWEEN " +
-           Upper(box.text.substr(from, box.text.find(NewLine, from) - from)) + ".";
+    const std::string a = box.text.substr(from, box.text.find(' ', from) - from);
+    const std::size_t and_ = box.text.find("and ", from);
+    const std::string b = and_ == std::string::npos ? a : box.text.substr(and_ + 4, box.text.find(NewLine, and_) - and_ - 4);
+    // A bracket closed on the leap prints as one factor.
+    return head + "ITS TIP LEAPS PAST THE BOTTOM " + (a == b ? "AT A FACTOR OF " + a : "BETWEEN " + a + " AND " + b) + ".";
   }
+  if (box.text.find("Calculated angle of internal friction is greater") != std::string::npos)
+    return head + "DEVELOPED FRICTION ANGLE ABOVE 45 DEGREES.";
   if (!box.title.empty()) return head + box.title + ".";
-  // A box under the program's title says what it is in its first line.
-  std::string first = box.text.substr(0, box.text.find(NewLine));
-  const std::size_t start = first.find_first_not_of(' ');
-  first = start == std::string::npos ? std::string() : first.substr(start);
-  while (!first.empty() && (first.back() == ' ' || first.back() == '.')) first.pop_back();
-  return head + Upper(first) + ".";
+  // A box under the program's title says what it is in its words before the blank line.
+  std::string words, line;
+  for (std::size_t at = 0; at <= box.text.size();) {
+    std::size_t end = box.text.find(NewLine, at);
+    if (end == std::string::npos) end = box.text.size();
+    line = box.text.substr(at, end - at);
+    if (line.find_first_not_of(' ') == std::string::npos) break;
+    words += " " + line;
+    at = end + NewLine.size();
+  }
+  std::string said;
+  for (char c : Upper(words)) {
+    if (c == ' ' && (said.empty() || said.back() == ' ')) continue;
+    said += c;
+  }
+  while (!said.empty() && (said.back() == ' ' || said.back() == '.')) said.pop_back();
+  return head + said + ".";
 }
 
 }  // namespace
