@@ -227,9 +227,10 @@ double FailureLineForce(const Line& l, double zm, int L, double delta, double Ad
   // hands on nothing. (Were the tension handed on, the wall slice would turn it through a
   // mean wall friction that grows with the depth of the tip, and a sand under a clay
   // would take pressures of the clay's cohesion, not of its weight.)
+  // E: the push handed across the crack by a pressing cover beyond it.
   const std::size_t n = FixedWedgeScratch.size();
-  auto forceTo = [&](double xc) {
-    double sumF = 0, sumF0 = 0;
+  auto forceTo = [&](double xc, double E = 0) {
+    double sumF = E, sumF0 = E;
     double W = 0, C = 0;  // a wall slice of no size has neither
     for (std::size_t i = n; i-- > 0;) {
       const LinePiece& pc = FixedWedgeScratch[i];
