@@ -45,7 +45,9 @@ positive where the wedge version is the deeper). The fixed surface must keep wit
 0.3 ft of the twin both ways: every tip outside is listed. The sweep search's straight
 trial lines cannot bend at layer bottoms, so it may design somewhat shallower than the
 twin: its largest shallower difference is that straight-line limit, stated with the worst
-few pairs, and its largest deeper difference too.
+few pairs, and its largest deeper difference too; then the pairs past the bounds that
+tests/cli/coulomb_twin_test.cpp sets the sweep (shallower by more than 0.3 ft + 30 % of the
+twin's penetration, deeper by more than 0.5 ft).
 
 compare: check's figures for two run files of the same walls (before and after), and the
 pairs whose fixed-surface difference moved past 0.3 ft either way.
@@ -70,6 +72,7 @@ from cohesion_bound import side_methods  # noqa: E402
 
 PAIRS = 1200
 FIXED_BOUND = 0.3    # ft, either way
+SWEEP_SHALLOW_FT, SWEEP_SHALLOW_SHARE, SWEEP_DEEPER = 0.3, 0.3, 0.5  # the test's bounds on the sweep
 TRACE = 0.01         # psf: the adhesion that makes a side a wedge side
 COVER_REACH = 1.4    # the thickest sand cover, in closing covers of the clay's tension zone
 KINDS = [("cover", 0.36), ("stiff", 0.16), ("band", 0.2), ("cphi", 0.18), ("single", 0.1)]
@@ -366,8 +369,22 @@ def figures(results):
         f[wedge] = {"pairs": len(rs), "both": sum("deeper" in r for r in rs),
                     "one side refused": sum((r["wall"] is None) != (r["twin"] is None) for r in rs),
                     "outside 0.3": sum(any(abs(x) > FIXED_BOUND + 1e-9 for x in r.get("deeper", [])) for r in rs),
-                    "shallowest": min(diffs) if diffs else None, "deepest": max(diffs) if diffs else None}
+                    "shallowest": min(diffs) if diffs else None, "deepest": max(diffs) if diffs else None,
+                    "past the test's S bounds": sum(past_sweep_bounds(r) for r in rs)}
     return f
+
+
+def past_sweep_bounds(r):
+    """Past the bounds tests/cli/coulomb_twin_test.cpp sets the sweep: shallower than the
+    twin by more than 0.3 ft + 30 % of the twin's penetration, or deeper by more than 0.5 ft."""
+    return any(x < -(SWEEP_SHALLOW_FT + SWEEP_SHALLOW_SHARE * max(0.0, -t)) - 1e-9 or x > SWEEP_DEEPER + 1e-9
+               for x, t in zip(r.get("deeper", []), r["tips"][1]))
+
+
+def outcome_text(r):
+    if "deeper" in r:
+        return " ".join("%+.2f" % x for x in r["deeper"])
+    return "wedge %s, twin %s" % (r["wall"] or "designs", r["twin"] or "designs")
 
 
 def tip_text(r):
@@ -414,6 +431,12 @@ def report(results, worst):
             for r in deep[:min(worst, 5)]:
                 print("    %s %s: deeper by %s; %s; %s" % (r["name"], r["type"], " ".join("%+.2f" % x for x in r["deeper"]),
                                                           tip_text(r), r["what"]))
+            past = [r for r in both if past_sweep_bounds(r)]
+            print("  S past the test's bounds (shallower by more than %.1f ft + %.0f %% of the twin's penetration, "
+                  "or deeper by more than %.1f ft): %d" % (SWEEP_SHALLOW_FT, 100 * SWEEP_SHALLOW_SHARE, SWEEP_DEEPER,
+                                                          len(past)))
+            for r in past:
+                print("    %s %s: deeper by %s; %s; %s" % (r["name"], r["type"], outcome_text(r), tip_text(r), r["what"]))
             for kind, _ in KINDS:
                 xs = [x for r in both if r["kind"] == kind for x in r["deeper"]]
                 if xs:
@@ -432,10 +455,10 @@ def cmd_compare(a):
     print("before: %d runs of %s\nafter:  %d runs of %s" % (len(b["runs"]), b["meta"]["solve_file"], len(f["runs"]),
                                                             f["meta"]["solve_file"]))
     fb, fa = figures(rb), figures(ra)
-    print("\n%-20s %14s %14s %14s %14s" % ("", "F before", "F after", "S before", "S after"))
-    for k in ("pairs", "both", "one side refused", "outside 0.3", "shallowest", "deepest"):
+    print("\n%-26s %12s %12s %12s %12s" % ("", "F before", "F after", "S before", "S after"))
+    for k in ("pairs", "both", "one side refused", "outside 0.3", "shallowest", "deepest", "past the test's S bounds"):
         cells = [fb["F"][k], fa["F"][k], fb["S"][k], fa["S"][k]]
-        print("%-20s %s" % (k, "".join(("%14s" % ("%+.2f" % x if isinstance(x, float) else x)) for x in cells)))
+        print("%-26s %s" % (k, "".join(("%12s" % ("%+.2f" % x if isinstance(x, float) else x)) for x in cells)))
     after = {(r["name"], r["wedge"]): r for r in ra}
     moved = []
     for r in rb:
@@ -448,10 +471,8 @@ def cmd_compare(a):
             moved.append((r, s))
     print("\nFixed-surface pairs that crossed %.1f ft or changed outcome: %d" % (FIXED_BOUND, len(moved)))
     for r, s in moved[:a.worst * 5]:
-        print("  %s %s: before %s (%s), after %s (%s); %s" % (
-            r["name"], r["type"], " ".join("%+.2f" % x for x in r.get("deeper", [])) or r["wall"] or r["twin"],
-            tip_text(r), " ".join("%+.2f" % x for x in s.get("deeper", [])) or s["wall"] or s["twin"], tip_text(s),
-            r["what"]))
+        print("  %s %s: before %s (%s), after %s (%s); %s" % (r["name"], r["type"], outcome_text(r), tip_text(r),
+                                                            outcome_text(s), tip_text(s), r["what"]))
 
 
 def main():
