@@ -199,8 +199,8 @@ class ActiveCrack {
   int LayerAt(double x, double y) const;
   double ColumnDepth(double x, std::uint64_t* makeup) const;
   // The push of the column at x from the ground down to the elevation yLine, where its
-  // active Rankine stress presses.
-  double FaceForce(double x, double yLine) const;
+  // active Rankine stress presses; `open`: the length of the column there in tension.
+  double FaceForce(double x, double yLine, double* open) const;
   void TabulateBottom();
   std::size_t PieceAt(double x) const;
   double BottomOnPiece(double x, std::size_t piece) const {

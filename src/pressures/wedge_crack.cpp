@@ -214,9 +214,10 @@ double ActiveCrack::ColumnDepth(double x, std::uint64_t* makeup) const {
   return done(how | where << 8, deepest);
 }
 
-double ActiveCrack::FaceForce(double x, double yLine) const {
+double ActiveCrack::FaceForce(double x, double yLine, double* open) const {
   // The column's stresses as ColumnDepth walks them, integrated where they press.
   const double top = Ground(x);
+  *open = 0;
   if (!(yLine < top)) return 0;
   double sv = SurchargeAt(side_, x);
   double breaks[3 * kMaxSoilLayers + 4];
@@ -248,6 +249,9 @@ double ActiveCrack::FaceForce(double x, double yLine) const {
     } else if (s0 > 0 || s1 > 0) {
       const double hi = std::fmax(s0, s1);
       force += hi / 2 * h * hi / (std::fabs(s0) + std::fabs(s1));
+      *open += h * std::fabs(std::fmin(s0, s1)) / (std::fabs(s0) + std::fabs(s1));
+    } else {
+      *open += h;
     }
     sv += g * h;
     y = next;
@@ -397,8 +401,16 @@ double ActiveCrack::Largest(FunctionRef<double(double)> lineY, double xe, std::s
   // The whole line always counts: its exit lies in the zone (the crack there has no
   // height). A crack that reaches the tip leaves that soil standing by itself: no force.
   double best = std::fmax(whole, 0.0);
+  // Under a pressing cover a place is a crack only where the crack stands open somewhere
+  // above the line: a vertical face in soil that presses all the way is no crack.
+  auto place = [&](double x) {
+    if (!covered_) return force(x, 0.0);
+    double open = 0;
+    const double E = FaceForce(x, lineY(x), &open);
+    return open > 0 ? force(x, E) : 0.0;
+  };
   auto at = [&](double x) {
-    const double f = x >= xe ? whole : force(x, covered_ ? FaceForce(x, lineY(x)) : 0.0);
+    const double f = x >= xe ? whole : place(x);
     best = std::fmax(best, f);
     return f;
   };
