@@ -33,6 +33,12 @@ inline constexpr double kSameElevation = 0.0001;
 // nearly equal forces over a hair.
 inline constexpr double kNearCrack = 0.05;
 
+// The grid point that stands for the bottom of a tension crack at the wall at the
+// elevation zc: the one nearest to it within kNearCrack (the upper of two as near), 0
+// where none is. Only one point does: a second within reach of the crack's bottom (a point
+// a hundredth of a foot above a layer bottom the crack ends on) is an ordinary point.
+int GridPointAtCrack(double zc);
+
 // A calculation error: the box it shows, after which AbortRun = 1.
 struct Fault {
   std::string title;

@@ -4821,6 +4821,41 @@ TEST_F(EngineeringChecks, AFrontLayerWithoutFrictionNeverMakesTheStrongerWallLon
   }
 }
 
+// A front clay whose bottom rises under the dredge line meets the ground 2 ft out; the
+// crack's bottom at the wall is that layer bottom, and the grid has a point 0.01 ft above
+// it. Only the layer bottom stands for the crack's bottom: the point above it is an
+// ordinary one, and 2 degrees more on the clay design the wall no deeper.
+TEST_F(EngineeringChecks, AFrontClayCrackedDownToItsRisingBottomDesignsStronger) {
+  const std::string wall =
+      "'FRONT CLAY OVER SAND, ITS BOTTOM RISING UNDER THE DREDGE LINE\n"
+      "CONTROL CANTILEVER DESIGN 1.20 1.50\n"
+      "WALL 13.46\n"
+      "SURFACE RIGHTSIDE 1 0.00 13.46\n"
+      "SURFACE LEFTSIDE 1 0.00 0.00\n"
+      "SOIL RIGHTSIDE STRENGTHS 2\n116.5 106.0 17.5 387 0.4 96 2.07 0.000\n114.2 109.4 34.1 0 11.4 0\n"
+      "SOIL LEFTSIDE STRENGTHS 3\n127.0 118.8 {phi} 1691 0.0 929 -2.55 1.249\n"
+      "116.3 112.8 34.2 0 11.4 0 -14.81 0.000\n120.3 110.2 24.6 0 12.3 0\n"
+      "FINISHED\n";
+  int n = 0;
+  for (const char* wedge : {"F", "S"}) {
+    SCOPED_TRACE(std::string("wedge ") + wedge);
+    std::string said;
+    auto design = [&](const char* phi) {
+      std::string input = wall;
+      input.replace(input.find("{phi}"), 5, phi);
+      return DesignTip("front-rising-clay-" + std::to_string(n++), input, wedge, said);
+    };
+    const auto weaker = design("0.0");
+    ASSERT_TRUE(weaker.has_value()) << said;
+    const auto stronger = design("2.0");
+    ASSERT_TRUE(stronger.has_value()) << said;
+    EXPECT_GE(*stronger, *weaker - 0.1) << said;
+    // Both walls reach below the clay at the wall: the sand under it must hold them.
+    EXPECT_LT(*weaker, -2.55);
+    EXPECT_LT(*stronger, -2.55);
+  }
+}
+
 namespace {
 
 // The passive resistance the left side's printed pressures give the wall of the n-th
