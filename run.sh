@@ -5,7 +5,8 @@ cd "$(dirname "$0")"
 ./tools/deps.sh
 JOBS=$(nproc 2>/dev/null || echo 2)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DQUELDAR_TESTS=OFF >/dev/null
-cmake --build build -j "$JOBS"
+# Only the program and its headless driver: the tests and benchmarks are test.sh's.
+cmake --build build -j "$JOBS" --target queldar solve_file
 if [ -n "$DISPLAY" ] || [ -n "$WAYLAND_DISPLAY" ]; then
   exec build/bin/queldar "$@"
 fi

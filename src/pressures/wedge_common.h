@@ -33,6 +33,12 @@ inline constexpr double kSameElevation = 0.0001;
 // nearly equal forces over a hair.
 inline constexpr double kNearCrack = 0.05;
 
+// The grid point that stands for the bottom of a tension crack at the wall at the
+// elevation zc: the one nearest to it within kNearCrack (the upper of two as near), 0
+// where none is. Only one point does: a second within reach of the crack's bottom (a point
+// a hundredth of a foot above a layer bottom the crack ends on) is an ordinary point.
+int GridPointAtCrack(double zc);
+
 // A calculation error: the box it shows, after which AbortRun = 1.
 struct Fault {
   std::string title;
@@ -148,10 +154,11 @@ class FunctionRef<R(Args...)> {
 };
 
 // The tension crack of the side's active wedges, for the strengths of one method. The
-// crack depth at a place is where the active Rankine stress of the soil column there,
-// sigma_v Ka - 2 c sqrt(Ka) with the developed strengths, first reaches zero (sigma_v
-// from the weights, the water and the loads standing there); soil without cohesion at the
-// ground does not crack. Off where no layer of the side has cohesion.
+// crack depth at a place is the bottom of the deepest zone of the soil column there in
+// which the active Rankine stress, sigma_v Ka - 2 c sqrt(Ka) with the developed strengths
+// (sigma_v from the weights, the water and the loads standing there), is a pull, whatever
+// lies above that zone; a column with no such zone does not crack. Off where no layer of
+// the side has cohesion.
 class ActiveCrack {
  public:
   ActiveCrack(int side, int method);
@@ -177,8 +184,12 @@ class ActiveCrack {
     // the force at a is the line's.
     FunctionRef<bool(double a, std::span<const double> heaviest)> falls;
   };
+  // force(x, E): E is the push the soil beyond the crack hands across it where that soil
+  // presses (a cover of sand, or a band in compression, above a zone in tension): the
+  // crack stands open only where the soil is in tension, and the soil above hands on its
+  // active Rankine stress, as a horizontal force from beyond the wedge's last slice.
   double Largest(FunctionRef<double(double)> lineY, double xe, std::span<const double> breaks,
-                 FunctionRef<double(double)> force, double whole, const Shortcuts* shortcuts = nullptr) const;
+                 FunctionRef<double(double, double)> force, double whole, const Shortcuts* shortcuts = nullptr) const;
 
  private:
   struct Layer {
@@ -193,6 +204,9 @@ class ActiveCrack {
   };
   int LayerAt(double x, double y) const;
   double ColumnDepth(double x, std::uint64_t* makeup) const;
+  // The push of the column at x from the ground down to the elevation yLine, where its
+  // active Rankine stress presses; `open`: the length of the column there in tension.
+  double FaceForce(double x, double yLine, double* open) const;
   void TabulateBottom();
   std::size_t PieceAt(double x) const;
   double BottomOnPiece(double x, std::size_t piece) const {
@@ -202,6 +216,8 @@ class ActiveCrack {
   int side_, method_, nl_;
   bool on_ = false, water_ = false, seepage_ = false;
   bool groundCracks_ = false;  // some column cracks
+  mutable bool cracked_ = false;  // a column looked at so far cracks
+  mutable bool covered_ = false;  // ... under soil that presses, above its zone's bottom
   double wallBottom_ = 0;
   std::vector<Layer> layers_;
   std::vector<std::pair<double, double>> runs_;

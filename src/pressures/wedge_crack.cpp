@@ -1,6 +1,7 @@
-// The tension crack of cohesive soil in the active state. Soil carries no tension: near
-// the ground, where the active Rankine stress of the soil column would be a pull, a
-// cohesive soil stands cracked, and an active wedge is bounded by the wall, the ground,
+// The tension crack of cohesive soil in the active state. Soil carries no tension: down
+// to the bottom of the deepest zone where the active Rankine stress of the soil column
+// would be a pull, the soil stands cracked (a cover of sand or of soil in compression
+// holds nothing of the pull beneath it), and an active wedge is bounded by the wall, the ground,
 // a vertical crack and its trial line from the tip to the crack's bottom. No cohesion
 // acts on the crack and no adhesion on the wall above the crack's depth there; the crack
 // is dry. For one clay of phi 0 this is the textbook trial wedge: the crack depth is
@@ -100,24 +101,6 @@ ActiveCrack::ActiveCrack(int side, int method) : side_(side), method_(method), n
     if (r.second > 0) special_.push_back(r.second);
   }
   std::sort(special_.begin(), special_.end());
-  // Whether any column cracks: only where the soil at the ground has cohesion (the input
-  // rules let no surface load pull). The ground's layer changes only at the ground's
-  // points and where a layer bottom meets the ground, so one look between each two of
-  // those tells.
-  {
-    std::vector<double> at = {0};
-    for (int j = 2; j <= g.Count(); ++j) at.push_back(g.X(j));
-    for (int L = 1; L < nl_; ++L) at.insert(at.end(), {runs_[static_cast<std::size_t>(L)].first, runs_[static_cast<std::size_t>(L)].second});
-    std::sort(at.begin(), at.end());
-    // (Past the figures' far end no line runs.)
-    for (std::size_t i = 0; i + 1 < at.size() && !groundCracks_; ++i) {
-      for (double probe : {at[i], (at[i] + at[i + 1]) / 2}) {
-        if (!(probe >= 0)) continue;
-        const int L = LayerAt(probe, Ground(probe) - kSamePoint);
-        if (layers_[static_cast<std::size_t>(L)].cohesionTerm > 0) groundCracks_ = true;
-      }
-    }
-  }
   water_ = WaterDataType == "E";
   seepage_ = water_ && !SeepageOption.empty();
   heaviestCracked_.assign(layers_.size() + 1, 0.0);
@@ -129,8 +112,12 @@ ActiveCrack::ActiveCrack(int side, int method) : side_(side), method_(method), n
     const bool weightless = !(l.moist > 0) || (water_ && !(l.submerged > 0)) || (seepage_ && !(l.seeping > 0));
     if (weightless) h = HUGE_VAL;
   }
+  // Whether any column cracks is known once the crack's bottom is tabulated: within each
+  // straight piece the column's stresses change in step with x, so a column in tension
+  // between two without any would change the make-up at the piece's ends.
+  TabulateBottom();
+  groundCracks_ = cracked_;
   wallBottom_ = Ground(0) - Depth(0);
-  if (groundCracks_) TabulateBottom();
 }
 
 double ActiveCrack::Ground(double x) const {
@@ -158,16 +145,9 @@ double ActiveCrack::ColumnDepth(double x, std::uint64_t* makeup) const {
     if (makeup != nullptr) mix(how), *makeup = h;
     return depth;
   };
-  if (!on_ || !groundCracks_) return done(1, 0);
+  if (!on_) return done(1, 0);
   const double top = Ground(x);
   double sv = SurchargeAt(side_, x);
-  {
-    // Most columns do not crack at all: their soil at the ground presses already.
-    const int L = LayerAt(x, top - kSamePoint);
-    mix(static_cast<std::uint64_t>(L));
-    const Layer& s = layers_[static_cast<std::size_t>(L)];
-    if (!(sv * s.ka - s.cohesionTerm < 0)) return done(2, 0);
-  }
   // The elevations where the column's soil or water changes, below the ground.
   double breaks[3 * kMaxSoilLayers + 4];
   int ids[3 * kMaxSoilLayers + 4];
@@ -188,8 +168,15 @@ double ActiveCrack::ColumnDepth(double x, std::uint64_t* makeup) const {
   for (int i = 1; i < n; ++i) {
     for (int j = i; j > 0 && breaks[j] > breaks[j - 1]; --j) std::swap(breaks[j], breaks[j - 1]), std::swap(ids[j], ids[j - 1]);
   }
+  // Soil has no tensile strength anywhere in the column: a cohesionless cover or a band
+  // in compression over a clay still in tension does not hold the clay's pull, so the
+  // crack runs to the bottom of the deepest zone in tension, whatever lies above it. The
+  // stress grows down each stretch of one soil and one water, and may drop where a
+  // stronger soil starts, so every stretch is looked at.
+  double deepest = 0, pressed = HUGE_VAL;  // pressed: the first depth where the soil presses
+  std::uint64_t how = 2, where = 0;  // 2: no zone in tension
   double y = top;
-  for (int i = 0;; ++i) {
+  for (int i = 0, stretch = 0;; ++stretch) {
     while (i < n && !(breaks[i] < y)) ++i;
     const double next = i < n ? breaks[i] : -std::numeric_limits<double>::infinity();
     const double probe = std::isfinite(next) ? (y + next) / 2 : y - 1;
@@ -197,23 +184,79 @@ double ActiveCrack::ColumnDepth(double x, std::uint64_t* makeup) const {
     mix(static_cast<std::uint64_t>(L) << 8);
     const Layer& s = layers_[static_cast<std::size_t>(L)];
     const double stress = sv * s.ka - s.cohesionTerm;
-    if (!(stress < 0)) return done(3, top - y);
     double g = s.moist;
     if (water_ && probe < WaterElev(side_)) g = InSeepageFlow(side_, method_, probe) ? s.seeping : s.submerged;
-    // Soil without weight never closes the crack; it stands to the bottom of the figures.
-    if (!(g * s.ka > 0)) {
-      if (!std::isfinite(next)) return done(4, kFarDistance);
-      sv += g * (y - next);
-      y = next;
-      mix(static_cast<std::uint64_t>(ids[i]) << 16);
-      continue;
+    if (!(stress < 0)) {
+      pressed = std::fmin(pressed, top - y);
+    } else {
+      where = static_cast<std::uint64_t>(stretch);
+      if (!(g * s.ka > 0)) {
+        // Soil without weight never closes the crack; it stands to the bottom of the figures.
+        if (!std::isfinite(next)) return done(4 | where << 8, kFarDistance);
+        how = 6, deepest = top - next;
+      } else {
+        const double reach = -stress / (g * s.ka);
+        if (!std::isfinite(next) || reach <= y - next) {
+          how = 5, deepest = top - (y - reach);
+          if (std::isfinite(next)) pressed = std::fmin(pressed, deepest);
+        } else {
+          how = 6, deepest = top - next;
+        }
+      }
     }
-    const double reach = -stress / (g * s.ka);
-    if (!std::isfinite(next) || reach <= y - next) return done(5, top - (y - reach));
+    if (!std::isfinite(next)) break;
     sv += g * (y - next);
     y = next;
     mix(static_cast<std::uint64_t>(ids[i]) << 16);
   }
+  if (deepest > 0) cracked_ = true;
+  if (pressed < deepest) covered_ = true;
+  return done(how | where << 8, deepest);
+}
+
+double ActiveCrack::FaceForce(double x, double yLine, double* open) const {
+  // The column's stresses as ColumnDepth walks them, integrated where they press.
+  const double top = Ground(x);
+  *open = 0;
+  if (!(yLine < top)) return 0;
+  double sv = SurchargeAt(side_, x);
+  double breaks[3 * kMaxSoilLayers + 4];
+  int n = 0;
+  for (int k = 1; k <= nl_ - 1; ++k) {
+    const auto& run = runs_[static_cast<std::size_t>(k)];
+    if (x < run.first || x > run.second) continue;
+    const double b = LayerBottomElev(side_, k) + LayerBottomSlope(side_, k) * x;
+    if (b < top) breaks[n++] = b;
+  }
+  if (water_) {
+    breaks[n++] = WaterElev(side_);
+    if (seepage_) breaks[n++] = SeepageElev, breaks[n++] = SeepageBottomElev(method_);
+  }
+  std::sort(breaks, breaks + n, std::greater<double>());
+  double force = 0, y = top;
+  for (int i = 0; y > yLine; ++i) {
+    while (i < n && !(breaks[i] < y)) ++i;
+    const double next = std::fmax(i < n ? breaks[i] : yLine, yLine);
+    const int L = LayerAt(x, (y + next) / 2);
+    const Layer& s = layers_[static_cast<std::size_t>(L)];
+    double g = s.moist;
+    if (water_ && (y + next) / 2 < WaterElev(side_)) g = InSeepageFlow(side_, method_, (y + next) / 2) ? s.seeping : s.submerged;
+    // The stress runs straight from s0 at y to s1 at next; only its pressing part counts.
+    const double s0 = sv * s.ka - s.cohesionTerm, h = y - next;
+    const double s1 = s0 + g * s.ka * h;
+    if (s0 >= 0 && s1 >= 0) {
+      force += (s0 + s1) / 2 * h;
+    } else if (s0 > 0 || s1 > 0) {
+      const double hi = std::fmax(s0, s1);
+      force += hi / 2 * h * hi / (std::fabs(s0) + std::fabs(s1));
+      *open += h * std::fabs(std::fmin(s0, s1)) / (std::fabs(s0) + std::fabs(s1));
+    } else {
+      *open += h;
+    }
+    sv += g * h;
+    y = next;
+  }
+  return force;
 }
 
 void ActiveCrack::TabulateBottom() {
@@ -285,7 +328,7 @@ std::size_t ActiveCrack::PieceAt(double x) const {
 }
 
 double ActiveCrack::Largest(FunctionRef<double(double)> lineY, double xe, std::span<const double> breaks,
-                            FunctionRef<double(double)> force, double whole, const Shortcuts* shortcuts) const {
+                            FunctionRef<double(double, double)> force, double whole, const Shortcuts* shortcuts) const {
   // Soil that cracks nowhere: the whole line, with no tension.
   if (!groundCracks_) return std::fmax(whole, 0.0);
 
@@ -322,7 +365,8 @@ double ActiveCrack::Largest(FunctionRef<double(double)> lineY, double xe, std::s
     u = v, yu = yv;
   }
   if (in) stretches.push_back({start, xe});
-  if (shortcuts != nullptr && !stretches.empty()) {
+  // (The shortcuts' bounds know nothing of a pressing cover's push on the crack.)
+  if (shortcuts != nullptr && !stretches.empty() && !covered_) {
     const double a = stretches.front().first;
     // (A margin for the roundings of the bound's own sums.)
     const double beat = shortcuts->beat;
@@ -338,7 +382,7 @@ double ActiveCrack::Largest(FunctionRef<double(double)> lineY, double xe, std::s
     }
     if (stretches.size() == 1 && stretches.front().second >= xe && !lineLoad && shortcuts->falls &&
         shortcuts->falls(a, heaviestCracked_)) {
-      return std::fmax(std::fmax(whole, 0.0), a > 0 ? force(a) : 0.0);
+      return std::fmax(std::fmax(whole, 0.0), a > 0 ? force(a, 0.0) : 0.0);
     }
   }
   // The places where the force bends: the line's breaks (another slice's strength takes
@@ -357,8 +401,16 @@ double ActiveCrack::Largest(FunctionRef<double(double)> lineY, double xe, std::s
   // The whole line always counts: its exit lies in the zone (the crack there has no
   // height). A crack that reaches the tip leaves that soil standing by itself: no force.
   double best = std::fmax(whole, 0.0);
+  // Under a pressing cover a place is a crack only where the crack stands open somewhere
+  // above the line: a vertical face in soil that presses all the way is no crack.
+  auto place = [&](double x) {
+    if (!covered_) return force(x, 0.0);
+    double open = 0;
+    const double E = FaceForce(x, lineY(x), &open);
+    return open > 0 ? force(x, E) : 0.0;
+  };
   auto at = [&](double x) {
-    const double f = x >= xe ? whole : force(x);
+    const double f = x >= xe ? whole : place(x);
     best = std::fmax(best, f);
     return f;
   };
@@ -389,7 +441,9 @@ double ActiveCrack::Largest(FunctionRef<double(double)> lineY, double xe, std::s
     }
   };
   for (const auto& [a, b] : stretches) {
-    double p = a, fp = a > 0 ? at(a) : 0;
+    // A crack at the wall leaves a wedge of no width, which carries nothing of its own but
+    // hands on the push of a pressing cover above the crack's open part.
+    double p = a, fp = a > 0 ? at(a) : covered_ ? at(1e-9 * (1 + xe)) : 0;
     auto next = std::upper_bound(kinks.begin(), kinks.end(), a);
     for (;;) {
       const double q = next != kinks.end() && *next < b ? *next++ : b;

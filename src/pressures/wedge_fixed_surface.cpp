@@ -227,9 +227,10 @@ double FailureLineForce(const Line& l, double zm, int L, double delta, double Ad
   // hands on nothing. (Were the tension handed on, the wall slice would turn it through a
   // mean wall friction that grows with the depth of the tip, and a sand under a clay
   // would take pressures of the clay's cohesion, not of its weight.)
+  // E: the push handed across the crack by a pressing cover beyond it.
   const std::size_t n = FixedWedgeScratch.size();
-  auto forceTo = [&](double xc) {
-    double sumF = 0, sumF0 = 0;
+  auto forceTo = [&](double xc, double E = 0) {
+    double sumF = E, sumF0 = E;
     double W = 0, C = 0;  // a wall slice of no size has neither
     for (std::size_t i = n; i-- > 0;) {
       const LinePiece& pc = FixedWedgeScratch[i];
@@ -333,8 +334,9 @@ void FixedForces(int Side, int Method, ForceExtras* extras) {
   // The point at the crack's bottom at the wall closes the active quadratics as a layer
   // bottom does: the force bends sharply there, from none above to the wedges below.
   std::vector<char> crackAt(n, 0);
+  const int crackPoint = crack.on() ? GridPointAtCrack(crack.WallBottom()) : 0;
   for (std::size_t j = 1; j < nR; ++j) {
-    crackAt[j] = boundary[j] == 0 && std::fabs(z[j] - crack.WallBottom()) <= kNearCrack;
+    crackAt[j] = boundary[j] == 0 && first[j] <= crackPoint && crackPoint <= last[j];
   }
   // A wedge that does not fit the soil figures ends the tips there: the points from the
   // first one at or below its tip on are closed as the far points are, by the quadratic

@@ -640,6 +640,7 @@ std::vector<Node> DiagramNodes(const SideDiagram& d) {
   const int lastRegular = LastRegularGridPoint();
   const double computedTo = WedgeComputedToElev(Side);
   std::vector<Node> nodes;
+  const int crackPoint = GridPointAtCrack(d.crackBottom);
   for (int p = p0; p <= N;) {
     int q = p;
     while (q + 1 <= N && GridElev(p) - GridElev(q + 1) <= kSameElevation) ++q;
@@ -649,7 +650,7 @@ std::vector<Node> DiagramNodes(const SideDiagram& d) {
     auto active = [&](int r) { return extras.noActive[static_cast<std::size_t>(r)] != 0 ? 0.0 : WedgeActiveForce(r, Side); };
     // The crack's bottom ends the means on either side as a layer bottom does: the active
     // diagram has its kink there.
-    const bool kink = std::fabs(GridElev(p) - d.crackBottom) <= kNearCrack;
+    const bool kink = crackPoint != 0 && p <= crackPoint && crackPoint <= q;
     Node nd{p, q, extras.onBoundary[e] != 0 || kink, GridElev(p), active(p), active(q), WedgePassiveForce(p, Side),
             WedgePassiveForce(q, Side)};
     if (extras.onBoundary[e] != 0) {
@@ -793,6 +794,16 @@ void SidePressures(int Side, int Method) {
 }  // namespace
 
 namespace wedge {
+
+int GridPointAtCrack(double zc) {
+  if (!std::isfinite(zc)) return 0;
+  int best = 0;
+  for (int p = 1; p <= NumGridPoints; ++p) {
+    const double d = std::fabs(GridElev(p) - zc);
+    if (d <= kNearCrack && (best == 0 || d < std::fabs(GridElev(best) - zc) - kSameElevation)) best = p;
+  }
+  return best;
+}
 
 void NoteMisfit(int side, double computedTo, const Fault& misfit) {
   WedgeComputedToElev(side) = computedTo;

@@ -36,11 +36,12 @@ struct Sweep {
 
   // Active and passive force of one slice from the wall, (0, z) to (xe, ye), in layer L,
   // with weight plus surcharge W.
-  double ActiveOneSlice(int L, double W, double len, double sa, double ca) const {
+  // E: a horizontal push handed on from beyond the slice (a pressing cover across a crack).
+  double ActiveOneSlice(int L, double W, double len, double sa, double ca, double E = 0) const {
     const Developed& a = active[static_cast<std::size_t>(L)];
     const SliceFactors fa = Factors(+1, a.tanPhi, sa, ca);
     const double Da = WallDenominator(+1, fa, frictionA);
-    return Da == 0 ? kNoActive : ActiveWallForce(fa, Da, W, a.cohesion * len, Aa, 0, 0, sa, ca);
+    return Da == 0 ? kNoActive : ActiveWallForce(fa, Da, W, a.cohesion * len, Aa, E, E, sa, ca);
   }
   double PassiveOneSlice(int L, double W, double len, double sa, double ca) const {
     const Developed& p = passive[static_cast<std::size_t>(L)];
@@ -179,19 +180,20 @@ Trial Sweep::Run(double theta, double sa, double ca, int wallLayer, double beat)
     len = std::sqrt((xc - sl.ix) * (xc - sl.ix) + (yc - sl.iy) * (yc - sl.iy));
   };
 
-  // The active force of the wedge from the wall out to a crack at xc (xe: the whole line).
-  auto activeTo = [&](double xc) {
+  // The active force of the wedge from the wall out to a crack at xc (xe: the whole line),
+  // with the push E of a pressing cover handed across the crack.
+  auto activeTo = [&](double xc, double E = 0) {
     if (slices.size() == 1) {
       double W, len;
       slicePart(0, xc, W, len);
-      double Pa = ActiveOneSlice(slices.front().L, W, len, sa, ca);
+      double Pa = ActiveOneSlice(slices.front().L, W, len, sa, ca, E);
       if (along && tipBoundary + 1 <= nl) {
-        const double Pa2 = ActiveOneSlice(tipBoundary + 1, W, len, sa, ca);
+        const double Pa2 = ActiveOneSlice(tipBoundary + 1, W, len, sa, ca, E);
         if (Pa == kNoActive || (Pa2 != kNoActive && Pa2 > Pa)) Pa = Pa2;
       }
       return Pa;
     }
-    double sumFa = 0, sumFa0 = 0;  // sumFa0: the outer slices without cohesion
+    double sumFa = E, sumFa0 = E;  // sumFa0: the outer slices without cohesion
     for (std::size_t i = 0; i + 1 < slices.size(); ++i) {
       if (!(slices[i].ix < xc)) continue;  // beyond the crack
       double W, len;

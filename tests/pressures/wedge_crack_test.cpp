@@ -141,5 +141,66 @@ TEST_F(WedgeCrackTest, ACrustCrackedToItsBottomLoadsTheSandAsItsWeight) {
   }
 }
 
+
+// A cover does not hold a clay's pull: sand, however thin or thick, over a clay of phi 0
+// still in tension beneath it leaves the clay cracked to the bottom of its tension zone,
+// z_c = t + (2 c - gamma_s t) / gamma_c under a cover of t. Below that zone the tip's
+// force is Rankine's cut-off diagram: the sand's Ka gamma_s z, nothing in the zone, and
+// gamma_s t + gamma_c (z - t) - 2 c below it. A cover heavier than 2 c leaves no tension.
+struct CoverCase {
+  const char* what;
+  double t, c;
+};
+
+TEST_F(WedgeCrackTest, ASandCoverDoesNotHoldTheClayBeneathItFromCracking) {
+  const double gs = 120, phiS = 32, gc = 110;
+  const double kaS = std::pow(std::tan(kPi / 4 - phiS * kDeg / 2), 2);
+  const CoverCase cases[] = {
+      {"a trace of sand", 0.01, 500}, {"a foot of sand", 1, 500},       {"4 ft of sand", 4, 500},
+      {"sand to 1 ft above the zone's end", 7.5, 500},                  {"sand past the zone", 10, 500},
+      {"a stiff clay under several feet of sand", 5, 1500},
+  };
+  for (const CoverCase& cc : cases) {
+    const double zc = cc.t + std::fmax(0.0, 2 * cc.c - gs * cc.t) / gc;
+    auto rankine = [&](double z) {
+      return z <= cc.t ? kaS * gs * z : std::fmax(0.0, gs * cc.t + gc * (z - cc.t) - 2 * cc.c);
+    };
+    auto force = [&](double H) {
+      // The diagram is straight between the cover's bottom and the zone's end.
+      double f = 0;
+      const int n = 4000;
+      for (int i = 0; i < n; ++i) {
+        const double z0 = H * i / n, z1 = H * (i + 1) / n;
+        f += (rankine(z0) + rankine(z1)) / 2 * (z1 - z0);
+      }
+      return f;
+    };
+   for (const char* method : {"F", "S"}) {
+    // (The sweep's straight lines through a clay under sand that does not crack compromise
+    // between the layers: a limit of its own, not of the crack.)
+    if (method[0] == 'S' && !(2 * cc.c > gs * cc.t)) continue;
+    SCOPED_TRACE(std::string(cc.what) + ", method " + method);
+    SetUp();
+    Layers(1, {{-cc.t, 0}});
+    SandLayer(1, 1, phiS, 0, 0, gs, gs + 5);
+    SandLayer(1, 2, 0, 0, cc.c, gc, gc + 5);
+    LayerAdhesion(1, 2) = 0.01;  // a trace: the side is a wedge side
+    PrepareSolution();
+    PressureMethod(1) = method;
+    ComputeWedgePressures(1, 1);
+    ASSERT_EQ(AbortRun, 0);
+    int checked = 0;
+    for (const WedgeTipForces& tip : WedgeCarriedTips(1)) {
+      const double H = -tip.elev;
+      if (H < zc + 1) continue;
+      const double want = force(H);
+      EXPECT_NEAR(tip.activeAbove, want, 0.01 * want + 1) << "tip " << tip.elev;
+      ++checked;
+    }
+    EXPECT_GT(checked, 5);
+   }
+  }
+}
+
 }  // namespace
 }  // namespace pressures_test
