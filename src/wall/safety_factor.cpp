@@ -673,7 +673,7 @@ std::string WhyNoFactor(int m, const Boxes& boxes) {
   const auto& box = boxes.back();
   // Only the fixed surface draws a passive line that no push of the wall holds; the
   // sweep turns its line with the wall friction.
-  if (box.title == "IMPROPER WALL FRICTION") return head + "WALL FRICTION TOO LARGE FOR FIXED SURFACE; USE SWEEP SEARCH.";
+  if (box.title == "IMPROPER WALL FRICTION") return head + "WALL FRICTION TOO HIGH FOR FIXED SURFACE; USE SWEEP SEARCH.";
   if (box.title == "SMALL FACTOR OF SAFETY") return head + "IT APPEARS TO BE LESS THAN 0.20.";
   if (box.title == "INCONSISTENT RESULTS") {
     const std::string between = "appears to be between ";
@@ -686,6 +686,10 @@ std::string WhyNoFactor(int m, const Boxes& boxes) {
     // A bracket closed on the leap prints as one factor.
     return head + "ITS TIP LEAPS PAST THE BOTTOM " + (a == b ? "AT A FACTOR OF " + a : "BETWEEN " + a + " AND " + b) + ".";
   }
+  // An analysis shows the rotation box only where the wall at the factor found needs its
+  // anchor to push.
+  if (box.text.find("ANCHOR FORCE IS COMPRESSION") != std::string::npos)
+    return head + "AT ITS FACTOR THE ANCHOR FORCE IS COMPRESSION.";
   if (box.text.find("Calculated angle of internal friction is greater") != std::string::npos)
     return head + "DEVELOPED FRICTION ANGLE ABOVE 45 DEGREES.";
   if (!box.title.empty()) return head + box.title + ".";

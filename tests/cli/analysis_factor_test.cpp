@@ -637,41 +637,57 @@ const char* kFixedEarthLockedFreeEarthCrossing =
 // results of the method that has a factor.
 TEST_F(AnalysisFactorTest, AMethodWithoutAFactorLeavesTheOthersFactorStanding) {
   Runner runner(dir_);
-  const double bottom = -12.20;
-  std::string report;
-  const auto run = runner.Solve(kFixedEarthLockedFreeEarthCrossing, "F", report);
-  ASSERT_EQ(run.status, 0) << run.output;
-  EXPECT_TRUE(BoxesShown(run.output).empty()) << run.output;
-  const std::string why =
-      "\n     NO FIXED EARTH FACTOR: WALL FRICTION TOO LARGE FOR FIXED SURFACE; USE SWEEP SEARCH.\r\n";
-  const std::size_t at = report.find(why);
-  EXPECT_NE(at, std::string::npos);
-  EXPECT_EQ(report.find(why, at + 1), std::string::npos);
-  // The free earth column alone: the value ends in column 55 and nothing follows it.
-  std::istringstream lines(report);
-  for (std::string line; std::getline(lines, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    for (const char* label : {"PASSIVE FACTOR OF SAFETY", "MAXIMUM BENDING MOMENT (LB-FT)", "ANCHOR FORCE (LB)"}) {
-      if (line.rfind(std::string("     ") + label, 0) == 0) {
-        EXPECT_EQ(line.size(), 55u) << line;
+  const struct {
+    const char* what;
+    const char* file;
+    const char* wedge;
+    double bottom;
+    const char* why;
+  } cases[] = {
+      {"fixed earth locked", kFixedEarthLockedFreeEarthCrossing, "F", -12.20,
+       "NO FIXED EARTH FACTOR: WALL FRICTION TOO HIGH FOR FIXED SURFACE; USE SWEEP SEARCH."},
+      // A line load pulling the wall back near its anchor: at the factor its fixed earth
+      // tip reaches the bottom the anchor would have to push.
+      {"anchor in compression", kSandsLineLoadPullingBack, "S", -4.81,
+       "NO FIXED EARTH FACTOR: AT ITS FACTOR THE ANCHOR FORCE IS COMPRESSION."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string report;
+    const auto run = runner.Solve(c.file, c.wedge, report);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(BoxesShown(run.output).empty()) << run.output;
+    const std::string why = std::string("\n     ") + c.why + "\r\n";
+    const std::size_t at = report.find(why);
+    EXPECT_NE(at, std::string::npos) << report.substr(0, 12000);
+    EXPECT_EQ(report.find(why, at + 1), std::string::npos);
+    // The free earth column alone: the value ends in column 55 and nothing follows it.
+    std::istringstream lines(report);
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      for (const char* label : {"FACTOR OF SAFETY", "PASSIVE FACTOR OF SAFETY", "MAXIMUM BENDING MOMENT (LB-FT)",
+                                "ANCHOR FORCE (LB)"}) {
+        if (line.rfind(std::string("     ") + label, 0) == 0) {
+          EXPECT_EQ(line.size(), 55u) << line;
+        }
       }
     }
+    const std::vector<double> fs = Values(report, "FACTOR OF SAFETY");
+    ASSERT_EQ(fs.size(), 1u);
+    const auto tables = ResultsTables(report);
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_NE(report.find("*   BY FREE EARTH METHOD   *"), std::string::npos);
+    EXPECT_EQ(report.find("*   BY FIXED EARTH METHOD  *"), std::string::npos);
+    EXPECT_LT(StaticsMiss(tables[0]), 1e-3);
+    EXPECT_NEAR(tables[0].back().z, c.bottom, 0.105);
+    // Designs of the wall 0.01 either side of the printed factor put the free earth tip
+    // on either side of the bottom: the factor lies within 0.01 of where they cross.
+    const Tip lower = runner.DesignTip(DesignOf(c.file, fs[0] - 0.01, std::nullopt), c.wedge, 1);
+    const Tip higher = runner.DesignTip(DesignOf(c.file, fs[0] + 0.01, std::nullopt), c.wedge, 1);
+    ASSERT_TRUE(lower.elev && higher.elev);
+    EXPECT_GT(*lower.elev, c.bottom);
+    EXPECT_LT(*higher.elev, c.bottom);
   }
-  const std::vector<double> fs = Values(report, "PASSIVE FACTOR OF SAFETY");
-  ASSERT_EQ(fs.size(), 1u);
-  const auto tables = ResultsTables(report);
-  ASSERT_EQ(tables.size(), 1u);
-  EXPECT_NE(report.find("*   BY FREE EARTH METHOD   *"), std::string::npos);
-  EXPECT_EQ(report.find("*   BY FIXED EARTH METHOD  *"), std::string::npos);
-  EXPECT_LT(StaticsMiss(tables[0]), 1e-3);
-  EXPECT_NEAR(tables[0].back().z, bottom, 0.105);
-  // Designs of the wall 0.01 either side of the printed factor put the free earth tip
-  // on either side of the bottom: the factor lies within 0.01 of where they cross.
-  const Tip lower = runner.DesignTip(DesignOf(kFixedEarthLockedFreeEarthCrossing, fs[0] - 0.01, std::nullopt), "F", 1);
-  const Tip higher = runner.DesignTip(DesignOf(kFixedEarthLockedFreeEarthCrossing, fs[0] + 0.01, std::nullopt), "F", 1);
-  ASSERT_TRUE(lower.elev && higher.elev);
-  EXPECT_GT(*lower.elev, bottom);
-  EXPECT_LT(*higher.elev, bottom);
   // The advice holds: by the sweep search both methods have their factor.
   std::string swept;
   const auto sweep = runner.Solve(kFixedEarthLockedFreeEarthCrossing, "S", swept);
@@ -760,9 +776,6 @@ TEST_F(AnalysisFactorTest, WallsWithoutAFactorShowOneBoxThatSaysWhy) {
     const char* box;   // the start of the one box shown: its title and first line
     const char* also;  // more of its text
   } cases[] = {
-      // A line load pulling the wall back near its anchor: at the factor its fixed earth
-      // tip reaches the bottom the anchor would have to push.
-      {"anchor in compression", kSandsLineLoadPullingBack, "S", "QUELDAR [0] CONDITIONS ENCOUNTERED WHERE ANCHORED WALL TENDS", "ANCHOR FORCE IS COMPRESSION."},
       // A stiff clay 6 ft high stands by itself up to a factor of 2c / (gamma H) = 7.6.
       {"no wall needed up to 5.0",
        "'CANTILEVER, STIFF CLAY STANDING BY ITSELF\n"
@@ -960,22 +973,31 @@ TEST_F(AnalysisFactorTest, APassiveLineNoPushHoldsDesignsNoWall) {
     EXPECT_LE(*tip.elev, previous + 0.005);
     previous = *tip.elev;
   }
-  // The fixed earth tip leaps past the bottom: the analysis prints no factor, and the
-  // designs just outside the bracket it names lie on either side of the bottom.
+  // The fixed earth tip leaps past the bottom: the analysis prints no fixed earth factor,
+  // its line names the leap, and the designs just outside the bracket it names lie on
+  // either side of the bottom. Free earth's factor, which the tips above cross the bottom
+  // at, stands.
   std::string report;
   const auto run = runner.Solve(file, "F", report);
-  EXPECT_EQ(run.status, 1);
-  const std::vector<std::string> boxes = BoxesShown(run.output);
-  ASSERT_EQ(boxes.size(), 1u) << run.output;
-  EXPECT_EQ(boxes[0].rfind("INCONSISTENT RESULTS", 0), 0u) << boxes[0];
-  EXPECT_NE(run.output.find("FIXED EARTH METHOD"), std::string::npos) << run.output;
-  EXPECT_TRUE(Values(report, "FACTOR OF SAFETY").empty());
-  const std::string between = "appears to be between ";
-  const std::size_t at = run.output.find(between);
-  ASSERT_NE(at, std::string::npos) << run.output;
-  char* end = nullptr;
-  const double a = std::strtod(run.output.c_str() + at + between.size(), &end);
-  const double b = std::strtod(end + std::string(" and").size(), nullptr);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(BoxesShown(run.output).empty()) << run.output;
+  ASSERT_EQ(Values(report, "FACTOR OF SAFETY").size(), 1u);
+  ExpectFactorsTheWallHas(runner, file, "F", report, bottom);
+  const std::string leap = "\n     NO FIXED EARTH FACTOR: ITS TIP LEAPS PAST THE BOTTOM ";
+  const std::size_t at = report.find(leap);
+  ASSERT_NE(at, std::string::npos) << report;
+  // "AT A FACTOR OF a." where the bracket closed on the leap, else "BETWEEN a AND b."
+  const std::string said = report.substr(at + leap.size(), report.find('\r', at + 1) - at - leap.size());
+  const std::vector<std::string> w = Words(said);
+  double a = 0, b = 0;
+  if (w.size() == 5 && w[0] == "AT" && w[1] == "A" && w[2] == "FACTOR" && w[3] == "OF" && w[4].back() == '.') {
+    a = b = std::strtod(w[4].c_str(), nullptr);
+  } else {
+    ASSERT_TRUE(w.size() == 4 && w[0] == "BETWEEN" && w[2] == "AND" && w[3].back() == '.') << said;
+    a = std::strtod(w[1].c_str(), nullptr);
+    b = std::strtod(w[3].c_str(), nullptr);
+  }
+  ASSERT_GT(a, 0.2) << said;
   const Tip lower = runner.DesignTip(DesignOf(file, std::min(a, b) - 0.01, std::nullopt), "F", 2);
   const Tip higher = runner.DesignTip(DesignOf(file, std::max(a, b) + 0.01, std::nullopt), "F", 2);
   ASSERT_TRUE(lower.elev && higher.elev);
