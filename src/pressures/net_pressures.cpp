@@ -51,6 +51,41 @@ void ReportNoSignChange() {
                    0, "INVALID NET ACTIVE PRESSURE DISTRIBUTION");
 }
 
+// A wall that nothing drives down to the dredge line (a retained clay standing by itself,
+// cracked to below the dredge) whose net pressure turns, from the dredge point on, to push
+// it toward the left side (the sand under that clay): the soil drives the wall from below,
+// and its zero point ends that push, not the dredge point where the net is 0 only because
+// nothing has begun. A push is one where its force matters beside the problem's pressures,
+// not rounding left over where the net should be 0.
+template <class Noise>
+bool DrivenFromBelow(int D, Noise noise) {
+  for (int p = 1; p <= D; ++p) {
+    for (int k = 1; k <= 2; ++k) {
+      if (p == D && k == 2) continue;
+      if (std::fabs(NetPressureA(p, k)) > noise(p)) return false;
+    }
+  }
+  if (std::fabs(NetPressureA(D, 2)) > noise(D) || std::fabs(NetPressureA(D, 1)) > noise(D)) return false;
+  for (int n = 1; n <= NumHorizLineLoads; ++n) {
+    if (HorizLineElev(n) > GridElev(D) - 0.0001) return false;
+  }
+  // The push: from the dredge point down to where the net stops pushing.
+  double force = 0;
+  for (int p = D + 1; p <= LastRegularGridPoint(); ++p) {
+    const double h = GridElev(p - 1) - GridElev(p);
+    const double a1 = NetPressureA(p - 1, 1);
+    const double a2 = NetPressureA(p, 2);
+    if (!(a2 > noise(p))) {
+      // Down to the net's zero within this interval.
+      if (a1 > 0 && a2 < 0) force += a1 * h * a1 / (a1 - a2) / 2;
+      return force > 1e-3 * NetPressureScale();
+    }
+    force += (a1 + a2) * h / 2;
+    if (!(NetPressureA(p, 1) > noise(p))) return force > 1e-3 * NetPressureScale();
+  }
+  return false;
+}
+
 void ComputeNetDiagrams() {
   for (int p = 1; p <= NumGridPoints; ++p) {
     for (int k = 1; k <= 2; ++k) {
@@ -88,7 +123,7 @@ void ComputeNetDiagrams() {
   // Each value is judged against the pressures it was made of at its own point: one
   // heavy layer elsewhere must not turn every ordinary pressure into noise.
   auto noise = [](int p) { return PressureNoise(NetPressureSize(p, false)); };
-  int i = D;
+  int i = DrivenFromBelow(D, noise) ? D + 1 : D;
   for (;;) {
     if (NetPressureA(i, 1) <= noise(i)) {
       ZeroPressIndex = i;

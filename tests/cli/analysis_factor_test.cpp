@@ -1005,6 +1005,123 @@ TEST_F(AnalysisFactorTest, APassiveLineNoPushHoldsDesignsNoWall) {
   EXPECT_LT(*higher.elev, bottom - 0.1);
 }
 
+// A clay that stands by itself behind an anchored wall (c 700 psf, 10 ft high), cracked
+// half a foot below the dredge line, over a sand whose active pressure (Rankine, phi 32)
+// outweighs the front sand's passive (phi 25 at a factor of 1.5) down to about -2: nothing
+// drives the wall above the dredge line, the sand drives it from below. Its designs once
+// said the soil needed no wall, and its analysis that the factor lay above 5.
+const char* kThinClayOverADrivingSand =
+    "'ANCHORED, THIN CLAY OVER A DRIVING SAND\n"
+    "CONTROL ANCHORED ANALYSIS 1.00\n"
+    "WALL 10.00 8.00 -3.50 29E6 38.3\n"
+    "SURFACE RIGHTSIDE 1 0 10.00\n"
+    "SURFACE LEFTSIDE 1 0 0.00\n"
+    "SOIL RIGHTSIDE STRENGTHS 2\n110 115 0 700 0 300 -0.50 0\n120 125 32 0 0 0\n"
+    "SOIL LEFTSIDE STRENGTHS 1\n110 115 25 0 0 0\n"
+    "FINISHED\n";
+
+// The soil pressure section's rows: elevation and net active pressure (a twin row of a
+// jump carries "+" or "-").
+std::vector<std::pair<double, double>> NetActiveRows(const std::string& report) {
+  std::vector<std::pair<double, double>> rows;
+  std::istringstream in(report.substr(report.find("II.--SOIL PRESSURES")));
+  for (std::string line; std::getline(in, line);) {
+    std::vector<std::string> w = Words(line);
+    if (w.size() != 7) {
+      if (!rows.empty()) break;
+      continue;
+    }
+    if (w[0].back() == '+' || w[0].back() == '-') w[0].pop_back();
+    char* end = nullptr;
+    const double z = std::strtod(w[0].c_str(), &end);
+    if (*end != '\0') continue;
+    rows.emplace_back(z, std::strtod(w[4].c_str(), nullptr));
+  }
+  return rows;
+}
+
+// The force of a piecewise linear diagram from the top down to `tip`, and its moment
+// about `pivot` (positive where it pushes the wall toward the left side below the pivot).
+std::pair<double, double> ForceAndMoment(const std::vector<std::pair<double, double>>& rows, double tip, double pivot) {
+  double force = 0, moment = 0;
+  for (std::size_t k = 0; k + 1 < rows.size() && rows[k].first > tip; ++k) {
+    double z1 = rows[k].first, p1 = rows[k].second, z2 = rows[k + 1].first, p2 = rows[k + 1].second;
+    if (z1 == z2) continue;
+    if (z2 < tip) {
+      p2 = p1 + (p2 - p1) * (z1 - tip) / (z1 - z2);
+      z2 = tip;
+    }
+    const double h = z1 - z2, arm = pivot - z1, slope = (p2 - p1) / h;
+    force += (p1 + p2) * h / 2;
+    moment += p1 * arm * h + (p1 + slope * arm) * h * h / 2 + slope * h * h * h / 3;
+  }
+  return {force, moment};
+}
+
+TEST_F(AnalysisFactorTest, AWallDrivenOnlyFromBelowTheDredgeLineDesigns) {
+  Runner runner(dir_);
+  const double deg = std::atan(1.0) / 45, anchor = 8.0;
+  auto tan2 = [](double a) { return std::tan(a) * std::tan(a); };
+  // Rankine at -1.0 ft: the sand's active under 10.5 ft of clay and half a foot of sand,
+  // the front sand's passive at its developed angle.
+  const double ka = tan2(45 * deg - 16 * deg);
+  const double kp = tan2(45 * deg + std::atan(std::tan(25 * deg) / 1.5) / 2);
+  const double netAtMinus1 = ka * (115 * 10.5 + 125 * 0.5) - kp * 115 * 1.0;
+  ASSERT_GT(netAtMinus1, 150);
+  for (const std::string wedge : {"F", "S"}) {
+    SCOPED_TRACE("wedge " + wedge);
+    std::string report;
+    const auto run = runner.Solve(DesignOf(kThinClayOverADrivingSand, 1.5, std::nullopt), wedge, report);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(BoxesShown(run.output).empty()) << run.output;
+    const auto rows = NetActiveRows(report);
+    ASSERT_GT(rows.size(), 20u);
+    for (const auto& [z, p] : rows) {
+      if (z > 0) EXPECT_EQ(p, 0) << z;  // nothing drives the wall above the dredge line
+      if (z == -1.0) EXPECT_NEAR(p, netAtMinus1, 0.2);
+    }
+    // Free earth: the net diagram's moment about the anchor vanishes at the tip, and the
+    // anchor takes its force. The printed tip interpolates between grid points: within
+    // 0.02 ft of where the statics put it.
+    const std::vector<double> tips = Values(report, "WALL BOTTOM ELEVATION (FT)");
+    const std::vector<double> anchors = Values(report, "ANCHOR FORCE (LB)");
+    ASSERT_EQ(tips.size(), 2u);
+    ASSERT_EQ(anchors.size(), 2u);
+    double lo = -2.0, hi = -10.0;  // the moment is positive at the push's end, negative deep down
+    ASSERT_GT(ForceAndMoment(rows, lo, anchor).second, 0);
+    ASSERT_LT(ForceAndMoment(rows, hi, anchor).second, 0);
+    for (int i = 0; i < 60; ++i) {
+      const double mid = (lo + hi) / 2;
+      (ForceAndMoment(rows, mid, anchor).second > 0 ? lo : hi) = mid;
+    }
+    EXPECT_NEAR(tips[0], lo, 0.02);
+    const double force = ForceAndMoment(rows, lo, anchor).first;
+    EXPECT_GT(force, 0);  // the anchor pulls
+    EXPECT_NEAR(anchors[0], force, 0.03 * force + 1);
+    // Fixed earth holds the tip below free earth's, its anchor pulling too.
+    EXPECT_LT(tips[1], tips[0]);
+    EXPECT_GT(anchors[1], 0);
+    for (const auto& table : ResultsTables(report)) EXPECT_LT(StaticsMiss(table), 1e-3);
+  }
+  // The same soils hold a cantilever: its table balances down to a tip below the push.
+  std::string cantilever = DesignOf(kThinClayOverADrivingSand, 1.5, std::nullopt);
+  cantilever.replace(cantilever.find("ANCHORED DESIGN"), 8, "CANTILEVER");
+  cantilever.replace(cantilever.find("WALL 10.00 8.00"), 15, "WALL 10.00");
+  for (const std::string wedge : {"F", "S"}) {
+    SCOPED_TRACE("cantilever, wedge " + wedge);
+    std::string report;
+    const auto run = runner.Solve(cantilever, wedge, report);
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::vector<double> tip = Values(report, "WALL BOTTOM ELEV. (FT)");
+    ASSERT_EQ(tip.size(), 1u);
+    EXPECT_LT(tip[0], -2.0);
+    const auto tables = ResultsTables(report);
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_LT(StaticsMiss(tables[0]), 1e-3);
+    EXPECT_NEAR(tables[0].back().z, tip[0], 0.005);
+  }
+}
+
 TEST_F(AnalysisFactorTest, PrintedFactorsAreOnesTheWallHas) {
   Runner runner(dir_);
   const struct {
@@ -1019,6 +1136,7 @@ TEST_F(AnalysisFactorTest, PrintedFactorsAreOnesTheWallHas) {
       {"clay over sand, line load", kClayOverSand, 21.4},
       {"clay over sands, rising front", kClayOverSandsRisingFront, 21.4},
       {"clay, half a foot of embedment", kClayHalfFoot, -0.5},
+      {"anchored, driven only from below the dredge line", kThinClayOverADrivingSand, -3.5},
   };
   for (const auto& c : cases) {
     for (const std::string& wedge : c.wedges) {
