@@ -179,9 +179,12 @@ bool CanLoseCohesion(int Side) {
 // The values of a diagram at its nodes, just above (up) and just below (down) each, from
 // the mean pressures m of the intervals between them (h long): linear between the means
 // on either side of a node; at a layer bottom, and at the last point, each side carries
-// on the means of its own layer (the line through the two nearest, or the one mean).
+// on the means of its own layer (the line through the two nearest, or the one mean). A
+// layer whose one interval starts at the ground, where the diagram has its value `top`,
+// ends on the line from there that keeps the interval's mean: a thin sand over a clay
+// would otherwise print half its push.
 void PointValues(const std::vector<Node>& nodes, const std::vector<double>& h, const std::vector<double>& m,
-                 std::vector<double>& up, std::vector<double>& down) {
+                 double top, std::vector<double>& up, std::vector<double>& down) {
   const std::size_t n = nodes.size();
   up.assign(n, 0.0);
   down.assign(n, 0.0);
@@ -195,7 +198,7 @@ void PointValues(const std::vector<Node>& nodes, const std::vector<double>& h, c
       continue;
     }
     const bool twoAbove = j >= 2 && !nodes[j - 1].boundary;
-    up[j] = down[j] = twoAbove ? carried(j - 2, j - 1) : m[j - 1];
+    up[j] = down[j] = twoAbove ? carried(j - 2, j - 1) : j == 1 ? 2 * m[0] - top : m[j - 1];
     if (!lastPoint) {
       const bool twoBelow = j + 2 < n && !nodes[j + 1].boundary;
       down[j] = twoBelow ? m[j] - (m[j + 1] - m[j]) * h[j] / (h[j] + h[j + 1]) : m[j];
@@ -289,7 +292,7 @@ std::vector<double> CohesionlessRunningForces(const CohesionlessForces& c, const
     m[j] = (fUp[j + 1] - fDown[j]) / h[j];
   }
   std::vector<double> up, down;
-  PointValues(nodes, h, m, up, down);
+  PointValues(nodes, h, m, surface, up, down);
   double above = 0;
   for (std::size_t j = 1; j < n; ++j) {
     const Node& nd = nodes[j];
@@ -703,10 +706,10 @@ void PointValuesFromMeans(const SideDiagram& d) {
     b[j] = (nodes[j + 1].fpUp - nodes[j].fpDown) / h[j];
   }
   std::vector<double> aUp, aDown, bUp, bDown;
-  PointValues(nodes, h, a, aUp, aDown);
+  PointValues(nodes, h, a, ActivePressure(Side, d.p0, 1), aUp, aDown);
   std::vector<Node> passiveNodes = nodes;
   for (std::size_t j = 0; j < n; ++j) passiveNodes[j].boundary = d.extras.onBoundary[static_cast<std::size_t>(nodes[j].last)] != 0;
-  PointValues(passiveNodes, h, b, bUp, bDown);
+  PointValues(passiveNodes, h, b, PassivePressure(Side, d.p0, 1), bUp, bDown);
   for (std::size_t j = 1; j < n; ++j) {
     const Node& nd = nodes[j];
     for (int p = nd.first; p <= nd.last; ++p) {
