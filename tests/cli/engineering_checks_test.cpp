@@ -2912,7 +2912,8 @@ template <class Visit>
 void WalkColumn(const Problem& p, const Side& s, const std::vector<std::pair<double, double>>& g, double x, double fs,
                 double to, Visit visit) {
   const double top = GroundAt(g, x);
-  std::vector<double> levels;
+  thread_local std::vector<double> levels;
+  levels.clear();
   for (std::size_t i = 0; i + 1 < s.layers.size(); ++i)
     if (BottomAt(s, i, x) < top) levels.push_back(BottomAt(s, i, x));
   const bool right = &s == &p.right;
@@ -2933,7 +2934,20 @@ void WalkColumn(const Problem& p, const Side& s, const std::vector<std::pair<dou
     const double next = std::max(i < levels.size() ? levels[i] : to, to);
     const double mid = (y + next) / 2;
     const Layer& l = s.layers[LayerHolding(s, x, mid)];
-    const double ka = std::pow(std::tan(kPi / 4 - Developed(l.phi, fs) / 2), 2);
+    // Rankine's coefficients of the developed frictions, kept for the friction angles and
+    // factors met lately (a column passes its few layers again and again).
+    struct KaOf {
+      double phi, fs, ka;
+    };
+    thread_local KaOf kept[8] = {};
+    thread_local int slot = 0;
+    double ka = -1;
+    for (const KaOf& k : kept)
+      if (k.phi == l.phi && k.fs == fs && k.ka > 0) ka = k.ka;
+    if (ka < 0) {
+      ka = std::pow(std::tan(kPi / 4 - Developed(l.phi, fs) / 2), 2);
+      kept[slot] = {l.phi, fs, ka}, slot = (slot + 1) % 8;
+    }
     double unit = l.moist;
     if (s.water != kNoWater && mid < s.water) unit = l.sat - p.gammaW;
     if (mid < seepTop && mid > seepBottom) unit += (right ? 1 : -1) * p.gradient * p.gammaW;
