@@ -1058,9 +1058,25 @@ std::pair<double, double> ForceAndMoment(const std::vector<std::pair<double, dou
   return {force, moment};
 }
 
+// A clay standing by itself behind an anchored wall whose front resists first, below the
+// dredge line, before a strip and a line load behind drive the wall far harder a little
+// deeper (by the fixed surface): the push outweighs that resistance, and the wall is
+// driven from below.
+const char* kFrontResistsThenLoadsDrive =
+    "'ANCHORED, THE FRONT RESISTS, THEN LOADS BEHIND DRIVE\n"
+    "CONTROL ANCHORED DESIGN 1.27 1.80\n"
+    "WALL 16.60 14.90\n"
+    "SURFACE RIGHTSIDE 2 0 16.60\n12.50 17.80\n"
+    "SURFACE LEFTSIDE 1 0 9.80\n"
+    "SOIL BOTH STRENGTHS 2\n115 113 0 639 0 0 -0.10 0\n116 106 26 113 0 0\n"
+    "WATER ELEVATIONS 62.4 6.70 4.80\n"
+    "VERTICAL LINE RIGHTSIDE 1 12.6 2931\n"
+    "VERTICAL STRIP RIGHTSIDE 1 5.3 14.3 1058\n"
+    "FINISHED\n";
+
 TEST_F(AnalysisFactorTest, AWallDrivenOnlyFromBelowTheDredgeLineDesigns) {
   Runner runner(dir_);
-  const double deg = std::atan(1.0) / 45, anchor = 8.0;
+  const double deg = std::atan(1.0) / 45;
   auto tan2 = [](double a) { return std::tan(a) * std::tan(a); };
   // Rankine at -1.0 ft: the sand's active under 10.5 ft of clay and half a foot of sand,
   // the front sand's passive at its developed angle.
@@ -1068,40 +1084,53 @@ TEST_F(AnalysisFactorTest, AWallDrivenOnlyFromBelowTheDredgeLineDesigns) {
   const double kp = tan2(45 * deg + std::atan(std::tan(25 * deg) / 1.5) / 2);
   const double netAtMinus1 = ka * (115 * 10.5 + 125 * 0.5) - kp * 115 * 1.0;
   ASSERT_GT(netAtMinus1, 150);
-  for (const std::string wedge : {"F", "S"}) {
-    SCOPED_TRACE("wedge " + wedge);
-    std::string report;
-    const auto run = runner.Solve(DesignOf(kThinClayOverADrivingSand, 1.5, std::nullopt), wedge, report);
-    ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_TRUE(BoxesShown(run.output).empty()) << run.output;
-    const auto rows = NetActiveRows(report);
-    ASSERT_GT(rows.size(), 20u);
-    for (const auto& [z, p] : rows) {
-      if (z > 0) EXPECT_EQ(p, 0) << z;  // nothing drives the wall above the dredge line
-      if (z == -1.0) EXPECT_NEAR(p, netAtMinus1, 0.2);
+  const struct {
+    const char* what;
+    std::string file;
+    double dredge, anchor;
+    double pushEnd, deep;  // free earth's moment about the anchor is positive at the first, negative at the second
+    std::vector<std::string> wedges = {"F", "S"};
+  } cases[] = {
+      {"thin clay over a driving sand", DesignOf(kThinClayOverADrivingSand, 1.5, std::nullopt), 0.0, 8.0, -2.0, -10.0},
+      // By the sweep the loads reach the wall above the dredge line.
+      {"the front resists, then loads behind drive", kFrontResistsThenLoadsDrive, 9.8, 14.9, 1.0, -10.0, {"F"}},
+  };
+  for (const auto& c : cases) {
+    for (const std::string& wedge : c.wedges) {
+      SCOPED_TRACE(std::string(c.what) + ", wedge " + wedge);
+      std::string report;
+      const auto run = runner.Solve(c.file, wedge, report);
+      ASSERT_EQ(run.status, 0) << run.output;
+      EXPECT_TRUE(BoxesShown(run.output).empty()) << run.output;
+      const auto rows = NetActiveRows(report);
+      ASSERT_GT(rows.size(), 20u);
+      for (const auto& [z, p] : rows) {
+        if (z > c.dredge) EXPECT_EQ(p, 0) << z;  // nothing drives the wall above the dredge line
+        if (c.dredge == 0 && z == -1.0) EXPECT_NEAR(p, netAtMinus1, 0.2);
+      }
+      // Free earth: the net diagram's moment about the anchor vanishes at the tip, and the
+      // anchor takes its force. The printed tip interpolates between grid points: within
+      // 0.02 ft of where the statics put it.
+      const std::vector<double> tips = Values(report, "WALL BOTTOM ELEVATION (FT)");
+      const std::vector<double> anchors = Values(report, "ANCHOR FORCE (LB)");
+      ASSERT_EQ(tips.size(), 2u);
+      ASSERT_EQ(anchors.size(), 2u);
+      double lo = c.pushEnd, hi = c.deep;
+      ASSERT_GT(ForceAndMoment(rows, lo, c.anchor).second, 0);
+      ASSERT_LT(ForceAndMoment(rows, hi, c.anchor).second, 0);
+      for (int i = 0; i < 60; ++i) {
+        const double mid = (lo + hi) / 2;
+        (ForceAndMoment(rows, mid, c.anchor).second > 0 ? lo : hi) = mid;
+      }
+      EXPECT_NEAR(tips[0], lo, 0.02);
+      const double force = ForceAndMoment(rows, lo, c.anchor).first;
+      EXPECT_GT(force, 0);  // the anchor pulls
+      EXPECT_NEAR(anchors[0], force, 0.03 * force + 1);
+      // Fixed earth holds the tip below free earth's, its anchor pulling too.
+      EXPECT_LT(tips[1], tips[0]);
+      EXPECT_GT(anchors[1], 0);
+      for (const auto& table : ResultsTables(report)) EXPECT_LT(StaticsMiss(table), 1e-3);
     }
-    // Free earth: the net diagram's moment about the anchor vanishes at the tip, and the
-    // anchor takes its force. The printed tip interpolates between grid points: within
-    // 0.02 ft of where the statics put it.
-    const std::vector<double> tips = Values(report, "WALL BOTTOM ELEVATION (FT)");
-    const std::vector<double> anchors = Values(report, "ANCHOR FORCE (LB)");
-    ASSERT_EQ(tips.size(), 2u);
-    ASSERT_EQ(anchors.size(), 2u);
-    double lo = -2.0, hi = -10.0;  // the moment is positive at the push's end, negative deep down
-    ASSERT_GT(ForceAndMoment(rows, lo, anchor).second, 0);
-    ASSERT_LT(ForceAndMoment(rows, hi, anchor).second, 0);
-    for (int i = 0; i < 60; ++i) {
-      const double mid = (lo + hi) / 2;
-      (ForceAndMoment(rows, mid, anchor).second > 0 ? lo : hi) = mid;
-    }
-    EXPECT_NEAR(tips[0], lo, 0.02);
-    const double force = ForceAndMoment(rows, lo, anchor).first;
-    EXPECT_GT(force, 0);  // the anchor pulls
-    EXPECT_NEAR(anchors[0], force, 0.03 * force + 1);
-    // Fixed earth holds the tip below free earth's, its anchor pulling too.
-    EXPECT_LT(tips[1], tips[0]);
-    EXPECT_GT(anchors[1], 0);
-    for (const auto& table : ResultsTables(report)) EXPECT_LT(StaticsMiss(table), 1e-3);
   }
   // The same soils hold a cantilever: its table balances down to a tip below the push.
   std::string cantilever = DesignOf(kThinClayOverADrivingSand, 1.5, std::nullopt);
