@@ -190,6 +190,9 @@ class ActiveCrack {
     // loads above the line weigh no more than heaviest[L] a foot over a slice in layer L:
     // the force at a is the line's.
     FunctionRef<bool(double a, std::span<const double> heaviest)> falls;
+    // What the caller's force gains from each pound of a cover's push handed across the
+    // crack (1 / cos(delta)); 0 where unknown, and then a covered line is always searched.
+    double pushScale = 0;
   };
   // force(x, E): E is the push the soil beyond the crack hands across it where that soil
   // presses (a cover of sand, or a band in compression, above a zone in tension): the
@@ -201,6 +204,9 @@ class ActiveCrack {
  private:
   struct Layer {
     double ka = 1, cohesionTerm = 0;  // 2 c sqrt(Ka)
+    // Coulomb's horizontal active coefficient with the layer's developed wall friction over
+    // Rankine's: the share of its Rankine push a pressing cover can hand on to a rough wall.
+    double face = 1;
     // Effective unit weights: above the water, below it, and where the seepage acts.
     double moist = 0, submerged = 0, seeping = 0;
   };
@@ -211,9 +217,20 @@ class ActiveCrack {
   };
   int LayerAt(double x, double y) const;
   double ColumnDepth(double x, std::uint64_t* makeup) const;
-  // The push of the column at x from the ground down to the elevation yLine, where its
-  // active Rankine stress presses; `open`: the length of the column there in tension.
-  double FaceForce(double x, double yLine, double* open) const;
+  // The push of the wall's column from the ground down to the elevation yLine where its
+  // active stress presses (Coulomb's with the layer's wall friction, a share of
+  // Rankine's). A cover hands across a crack the less of its own push there and the
+  // wall's: a cover that thickens away from the wall puts no more on the wall than it
+  // would on its own, so cohesion that cracks the soil beneath never loads the wall beyond
+  // the same soil without it.
+  double WallFaceForce(double yLine) const;
+  // The push of the column at x down to the elevation yLine where it presses (as
+  // WallFaceForce), and whether it is in tension anywhere above yLine (open).
+  double FaceForce(double x, double yLine, bool* open) const;
+  struct Stretch {
+    double top, bottom, s0, rise, face;  // stress s0 at the top, growing by rise a foot
+  };
+  std::vector<Stretch> wallColumn_;
   void TabulateBottom();
   std::size_t PieceAt(double x) const;
   double BottomOnPiece(double x, std::size_t piece) const {
@@ -222,6 +239,13 @@ class ActiveCrack {
   }
   int side_, method_, nl_;
   bool on_ = false, water_ = false, seepage_ = false;
+  // What the face's walk reads at every place, read once: the layer bottoms that may cross
+  // a column (their run, elevation at the wall and slope), the water and the flow's ends.
+  struct Level {
+    double from, to, elev, slope;
+  };
+  std::vector<Level> levelsOf_;
+  double waterElev_ = 0, seepTop_ = 0, seepBottom_ = 0;
   bool groundCracks_ = false;  // some column cracks
   mutable bool cracked_ = false;  // a column looked at so far cracks
   mutable bool covered_ = false;  // ... under soil that presses, above its zone's bottom

@@ -77,7 +77,14 @@ ActiveCrack::ActiveCrack(int side, int method) : side_(side), method_(method), n
     const Developed d = DevelopedStrength(side, L, FSActiveUsed(side, L, method));
     const double ka = std::pow(std::tan(kPiOver4 - d.phi / 2), 2);
     const double sat = LayerSatUnitWeight(side, L), gw = WaterUnitWeight;
-    layers_[static_cast<std::size_t>(L)] = {ka, 2 * d.cohesion * std::sqrt(ka), LayerMoistUnitWeight(side, L), sat - gw,
+    // (Level ground, a vertical wall: Coulomb's coefficient times cos(delta).)
+    const double root = std::sqrt(std::sin(d.phi + d.delta) * std::sin(d.phi) / std::cos(d.delta));
+    const double kah = std::pow(std::cos(d.phi), 2) / std::pow(1 + root, 2);
+    layers_[static_cast<std::size_t>(L)] = {ka,
+                                            2 * d.cohesion * std::sqrt(ka),
+                                            ka > 0 ? std::fmin(1.0, kah / ka) : 1.0,
+                                            LayerMoistUnitWeight(side, L),
+                                            sat - gw,
                                             sat - (1 - (3 - 2 * side) * SeepageGradient(method)) * gw};
     if (L < nl_) LayerRun(side, L, runs_[static_cast<std::size_t>(L)].first, runs_[static_cast<std::size_t>(L)].second);
   }
@@ -103,6 +110,14 @@ ActiveCrack::ActiveCrack(int side, int method) : side_(side), method_(method), n
   std::sort(special_.begin(), special_.end());
   water_ = WaterDataType == "E";
   seepage_ = water_ && !SeepageOption.empty();
+  for (int k = 1; k <= nl_ - 1; ++k) {
+    const auto& run = runs_[static_cast<std::size_t>(k)];
+    levelsOf_.push_back({run.first, run.second, LayerBottomElev(side, k), LayerBottomSlope(side, k)});
+  }
+  if (water_) {
+    waterElev_ = WaterElev(side);
+    if (seepage_) seepTop_ = SeepageElev, seepBottom_ = SeepageBottomElev(method);
+  }
   heaviestCracked_.assign(layers_.size() + 1, 0.0);
   for (std::size_t L = layers_.size() - 1; L >= 1; --L) {
     const Layer& l = layers_[L];
@@ -118,11 +133,12 @@ ActiveCrack::ActiveCrack(int side, int method) : side_(side), method_(method), n
   TabulateBottom();
   groundCracks_ = cracked_;
   wallBottom_ = Ground(0) - Depth(0);
-  if (covered_ && wallBottom_ < Ground(0)) {
-    // The pressing soil's own edges above the crack's bottom at the wall: where a stretch's
+  if (covered_) {
+    // The wall's column, for the push it hands across a crack (WallFaceForce), and the
+    // pressing soil's own edges above the crack's bottom at the wall: where a stretch's
     // stress crosses zero (a layer's bottom is a grid point of its own already).
     const double top = Ground(0);
-    const double yLine = wallBottom_;
+    const double yLine = top - kFarDistance;
     double sv = SurchargeAt(side_, 0);
     double breaks[3 * kMaxSoilLayers + 4];
     int n = 0;
@@ -146,6 +162,7 @@ ActiveCrack::ActiveCrack(int side, int method) : side_(side), method_(method), n
       double g = l.moist;
       if (water_ && mid < WaterElev(side_)) g = InSeepageFlow(side_, method_, mid) ? l.seeping : l.submerged;
       const double s0 = sv * l.ka - l.cohesionTerm, s1 = s0 + g * l.ka * (y - next);
+      wallColumn_.push_back({y, next, s0, g * l.ka, l.face});
       if ((s0 < 0) != (s1 < 0) && s0 != 0 && s1 != 0) {
         const double z = y - (y - next) * s0 / (s0 - s1);
         if (z < top - kSameElevation && z > wallBottom_ + kSameElevation) wallBends_.push_back(z);
@@ -250,51 +267,6 @@ double ActiveCrack::ColumnDepth(double x, std::uint64_t* makeup) const {
   return done(how | where << 8, deepest);
 }
 
-double ActiveCrack::FaceForce(double x, double yLine, double* open) const {
-  // The column's stresses as ColumnDepth walks them, integrated where they press.
-  const double top = Ground(x);
-  *open = 0;
-  if (!(yLine < top)) return 0;
-  double sv = SurchargeAt(side_, x);
-  double breaks[3 * kMaxSoilLayers + 4];
-  int n = 0;
-  for (int k = 1; k <= nl_ - 1; ++k) {
-    const auto& run = runs_[static_cast<std::size_t>(k)];
-    if (x < run.first || x > run.second) continue;
-    const double b = LayerBottomElev(side_, k) + LayerBottomSlope(side_, k) * x;
-    if (b < top) breaks[n++] = b;
-  }
-  if (water_) {
-    breaks[n++] = WaterElev(side_);
-    if (seepage_) breaks[n++] = SeepageElev, breaks[n++] = SeepageBottomElev(method_);
-  }
-  std::sort(breaks, breaks + n, std::greater<double>());
-  double force = 0, y = top;
-  for (int i = 0; y > yLine; ++i) {
-    while (i < n && !(breaks[i] < y)) ++i;
-    const double next = std::fmax(i < n ? breaks[i] : yLine, yLine);
-    const int L = LayerAt(x, (y + next) / 2);
-    const Layer& s = layers_[static_cast<std::size_t>(L)];
-    double g = s.moist;
-    if (water_ && (y + next) / 2 < WaterElev(side_)) g = InSeepageFlow(side_, method_, (y + next) / 2) ? s.seeping : s.submerged;
-    // The stress runs straight from s0 at y to s1 at next; only its pressing part counts.
-    const double s0 = sv * s.ka - s.cohesionTerm, h = y - next;
-    const double s1 = s0 + g * s.ka * h;
-    if (s0 >= 0 && s1 >= 0) {
-      force += (s0 + s1) / 2 * h;
-    } else if (s0 > 0 || s1 > 0) {
-      const double hi = std::fmax(s0, s1);
-      force += hi / 2 * h * hi / (std::fabs(s0) + std::fabs(s1));
-      *open += h * std::fabs(std::fmin(s0, s1)) / (std::fabs(s0) + std::fabs(s1));
-    } else {
-      *open += h;
-    }
-    sv += g * h;
-    y = next;
-  }
-  return force;
-}
-
 void ActiveCrack::TabulateBottom() {
   // Between the ground's points, the loads' edges and the layers' ends, the column's
   // layers and waters change thickness in step with x, so its stresses do, and so does
@@ -363,6 +335,75 @@ std::size_t ActiveCrack::PieceAt(double x) const {
   return at == bottom_.end() ? bottom_.size() - 1 : static_cast<std::size_t>(at - bottom_.begin());
 }
 
+double ActiveCrack::FaceForce(double x, double yLine, bool* open) const {
+  // The column's stretches from the ground down to the line; each next level is found by
+  // a scan (a column has few), and the layer is looked up again only past a layer bottom.
+  *open = false;
+  const double top = Ground(x);
+  if (!(yLine < top)) return 0;
+  double sv = SurchargeAt(side_, x);
+  double levels[3 * kMaxSoilLayers + 4];
+  bool bottoms[3 * kMaxSoilLayers + 4];
+  int n = 0;
+  for (const Level& l : levelsOf_) {
+    if (x < l.from || x > l.to) continue;
+    const double b = l.elev + l.slope * x;
+    if (b < top && b > yLine) bottoms[n] = true, levels[n++] = b;
+  }
+  if (water_) {
+    bottoms[n] = false, levels[n++] = waterElev_;
+    if (seepage_) bottoms[n] = false, levels[n++] = seepTop_, bottoms[n] = false, levels[n++] = seepBottom_;
+  }
+  double push = 0, y = top;
+  int L = 0;
+  bool newLayer = true;
+  while (y > yLine) {
+    double next = yLine;
+    int at = -1;
+    for (int i = 0; i < n; ++i) {
+      if (levels[i] < y && levels[i] > next) next = levels[i], at = i;
+    }
+    const double mid = (y + next) / 2, h = y - next;
+    if (newLayer) L = LayerAt(x, mid);
+    const Layer& s = layers_[static_cast<std::size_t>(L)];
+    double g = s.moist;
+    if (water_ && mid < waterElev_) {
+      const bool flowing = seepage_ && (side_ == 2 || mid < seepTop_) && mid > seepBottom_;
+      g = flowing ? s.seeping : s.submerged;
+    }
+    const double s0 = sv * s.ka - s.cohesionTerm, s1 = s0 + g * s.ka * h;
+    if (s0 >= 0 && s1 >= 0) {
+      push += s.face * (s0 + s1) / 2 * h;
+    } else {
+      *open = true;
+      if (s0 > 0 || s1 > 0) {
+        const double hi = std::fmax(s0, s1);
+        push += s.face * hi / 2 * h * hi / (std::fabs(s0) + std::fabs(s1));
+      }
+    }
+    newLayer = at >= 0 && bottoms[at];
+    sv += g * h;
+    y = next;
+  }
+  return push;
+}
+
+double ActiveCrack::WallFaceForce(double yLine) const {
+  double force = 0;
+  for (const Stretch& st : wallColumn_) {
+    if (!(st.top > yLine)) break;
+    const double h = st.top - std::fmax(st.bottom, yLine);
+    const double s0 = st.s0, s1 = s0 + st.rise * h;
+    if (s0 >= 0 && s1 >= 0) {
+      force += st.face * (s0 + s1) / 2 * h;
+    } else if (s0 > 0 || s1 > 0) {
+      const double hi = std::fmax(s0, s1);
+      force += st.face * hi / 2 * h * hi / (std::fabs(s0) + std::fabs(s1));
+    }
+  }
+  return force;
+}
+
 double ActiveCrack::Largest(FunctionRef<double(double)> lineY, double xe, std::span<const double> breaks,
                             FunctionRef<double(double, double)> force, double whole, const Shortcuts* shortcuts) const {
   // Soil that cracks nowhere: the whole line, with no tension.
@@ -401,12 +442,15 @@ double ActiveCrack::Largest(FunctionRef<double(double)> lineY, double xe, std::s
     u = v, yu = yv;
   }
   if (in) stretches.push_back({start, xe});
-  // (The shortcuts' bounds know nothing of a pressing cover's push on the crack.)
-  if (shortcuts != nullptr && !stretches.empty() && !covered_) {
+  if (shortcuts != nullptr && !stretches.empty() && (!covered_ || shortcuts->pushScale > 0)) {
     const double a = stretches.front().first;
     // (A margin for the roundings of the bound's own sums.)
     const double beat = shortcuts->beat;
-    if (shortcuts->bound && shortcuts->bound(a) <= beat - 1e-9 * (1 + std::fabs(beat))) return std::fmax(whole, 0.0);
+    // Under a cover no place from a on is handed more push than the wall's column gives
+    // above the line's lowest point there.
+    const double push = covered_ ? shortcuts->pushScale * WallFaceForce(std::fmin(lineY(a), lineY(xe))) : 0.0;
+    if (shortcuts->bound && shortcuts->bound(a) + push <= beat - 1e-9 * (1 + std::fabs(beat))) return std::fmax(whole, 0.0);
+
     // A line within the zone from a to its exit has no more above it anywhere than the
     // heaviest column cracked down to its layer or a deeper one, but for a line load:
     // where every place the search would try then carries no more than the first (at the
@@ -416,9 +460,21 @@ double ActiveCrack::Largest(FunctionRef<double(double)> lineY, double xe, std::s
       const double d = LineLoadDist(side_, i);
       lineLoad = d > a && d <= xe;
     }
-    if (stretches.size() == 1 && stretches.front().second >= xe && !lineLoad && shortcuts->falls &&
-        shortcuts->falls(a, heaviestCracked_)) {
-      return std::fmax(std::fmax(whole, 0.0), a > 0 ? force(a, 0.0) : 0.0);
+    if (stretches.size() == 1 && stretches.front().second >= xe && !lineLoad && shortcuts->falls) {
+      if (!covered_) {
+        if (shortcuts->falls(a, heaviestCracked_)) return std::fmax(std::fmax(whole, 0.0), a > 0 ? force(a, 0.0) : 0.0);
+      } else if (lineY(xe) >= lineY(a)) {
+        // Under a cover the push handed on at a place is no more than the wall's column
+        // gives above the line there, which only falls as a rising line goes out: where
+        // the crack stands open at the first place, takes the whole of that there, and
+        // the wedge's own force falls too, the first place is the line's.
+        const double x = std::fmax(a, 1e-9 * (1 + xe)), y = lineY(x);
+        bool open = false;
+        const double E = FaceForce(x, y, &open), atWall = WallFaceForce(y);
+        if (open && E >= atWall && shortcuts->falls(a, heaviestCracked_)) {
+          return std::fmax(std::fmax(whole, 0.0), force(x, atWall));
+        }
+      }
     }
   }
   // The places where the force bends: the line's breaks (another slice's strength takes
@@ -439,11 +495,16 @@ double ActiveCrack::Largest(FunctionRef<double(double)> lineY, double xe, std::s
   double best = std::fmax(whole, 0.0);
   // Under a pressing cover a place is a crack only where the crack stands open somewhere
   // above the line: a vertical face in soil that presses all the way is no crack.
+  // The push is the smaller of the column's at the crack and the wall's own down to the
+  // same elevation: a cover that thickens away from the wall hands on no more than it
+  // would put on the wall itself, so cohesion that cracks the soil beneath never loads the
+  // wall beyond the same soil without it.
   auto place = [&](double x) {
     if (!covered_) return force(x, 0.0);
-    double open = 0;
-    const double E = FaceForce(x, lineY(x), &open);
-    return open > 0 ? force(x, E) : 0.0;
+    const double y = lineY(x);
+    bool open = false;
+    const double E = FaceForce(x, y, &open);
+    return open ? force(x, std::fmin(E, WallFaceForce(y))) : 0.0;
   };
   auto at = [&](double x) {
     const double f = x >= xe ? whole : place(x);

@@ -227,10 +227,11 @@ double FailureLineForce(const Line& l, double zm, int L, double delta, double Ad
   // hands on nothing. (Were the tension handed on, the wall slice would turn it through a
   // mean wall friction that grows with the depth of the tip, and a sand under a clay
   // would take pressures of the clay's cohesion, not of its weight.)
-  // E: the push handed across the crack by a pressing cover beyond it.
+  // E: the push handed across the crack by a pressing cover beyond it, which reaches the
+  // wall as the cover's own horizontal push, not turned by the slices' friction.
   const std::size_t n = FixedWedgeScratch.size();
   auto forceTo = [&](double xc, double E = 0) {
-    double sumF = E, sumF0 = E;
+    double sumF = 0, sumF0 = 0;
     double W = 0, C = 0;  // a wall slice of no size has neither
     for (std::size_t i = n; i-- > 0;) {
       const LinePiece& pc = FixedWedgeScratch[i];
@@ -254,7 +255,7 @@ double FailureLineForce(const Line& l, double zm, int L, double delta, double Ad
     const double P = l.s > 0 ? ActiveWallForce(wallF, D, W, C, Ad, sumF, sumF0, wallSa, wallCa)
                              : WallForce(l.s, wallF, D, W, C, Ad, sumF, wallSa, wallCa);
     if (!std::isfinite(P)) FailNoEquilibrium();
-    return P;
+    return E == 0 ? P : P + E / std::cos(delta);
   };
   const double xe = n == 0 ? 0 : FixedWedgeScratch.back().X2;
   double P = forceTo(xe);

@@ -36,12 +36,11 @@ struct Sweep {
 
   // Active and passive force of one slice from the wall, (0, z) to (xe, ye), in layer L,
   // with weight plus surcharge W.
-  // E: a horizontal push handed on from beyond the slice (a pressing cover across a crack).
-  double ActiveOneSlice(int L, double W, double len, double sa, double ca, double E = 0) const {
+  double ActiveOneSlice(int L, double W, double len, double sa, double ca) const {
     const Developed& a = active[static_cast<std::size_t>(L)];
     const SliceFactors fa = Factors(+1, a.tanPhi, sa, ca);
     const double Da = WallDenominator(+1, fa, frictionA);
-    return Da == 0 ? kNoActive : ActiveWallForce(fa, Da, W, a.cohesion * len, Aa, E, E, sa, ca);
+    return Da == 0 ? kNoActive : ActiveWallForce(fa, Da, W, a.cohesion * len, Aa, 0, 0, sa, ca);
   }
   double PassiveOneSlice(int L, double W, double len, double sa, double ca) const {
     const Developed& p = passive[static_cast<std::size_t>(L)];
@@ -180,20 +179,19 @@ Trial Sweep::Run(double theta, double sa, double ca, int wallLayer, double beat)
     len = std::sqrt((xc - sl.ix) * (xc - sl.ix) + (yc - sl.iy) * (yc - sl.iy));
   };
 
-  // The active force of the wedge from the wall out to a crack at xc (xe: the whole line),
-  // with the push E of a pressing cover handed across the crack.
-  auto activeTo = [&](double xc, double E = 0) {
+  // The active force of the wedge from the wall out to a crack at xc (xe: the whole line).
+  auto activeToWall = [&](double xc) {
     if (slices.size() == 1) {
       double W, len;
       slicePart(0, xc, W, len);
-      double Pa = ActiveOneSlice(slices.front().L, W, len, sa, ca, E);
+      double Pa = ActiveOneSlice(slices.front().L, W, len, sa, ca);
       if (along && tipBoundary + 1 <= nl) {
-        const double Pa2 = ActiveOneSlice(tipBoundary + 1, W, len, sa, ca, E);
+        const double Pa2 = ActiveOneSlice(tipBoundary + 1, W, len, sa, ca);
         if (Pa == kNoActive || (Pa2 != kNoActive && Pa2 > Pa)) Pa = Pa2;
       }
       return Pa;
     }
-    double sumFa = E, sumFa0 = E;  // sumFa0: the outer slices without cohesion
+    double sumFa = 0, sumFa0 = 0;  // sumFa0: the outer slices without cohesion
     for (std::size_t i = 0; i + 1 < slices.size(); ++i) {
       if (!(slices[i].ix < xc)) continue;  // beyond the crack
       double W, len;
@@ -214,6 +212,13 @@ Trial Sweep::Run(double theta, double sa, double ca, int wallLayer, double beat)
     // places (never below 0) where the soil cracks.
     const double Da = WallDenominator(+1, fa, frictionA);
     return Da == 0 ? kNoActive : ActiveWallForce(fa, Da, W, a.cohesion * len, Aa, sumFa, sumFa0, sa, ca);
+  };
+  // With the push E of a pressing cover handed across the crack: it reaches the wall as
+  // the cover's own horizontal push, not turned by the slices' friction (a wedge of no
+  // weight cannot make more of it).
+  auto activeTo = [&](double xc, double E = 0) {
+    const double Pa = activeToWall(xc);
+    return Pa == kNoActive || E == 0 ? Pa : Pa + E / frictionA.cos;
   };
   t.Pa = activeTo(xe);
   if (crack != nullptr && crack->on() && t.Pa != kNoActive) {
@@ -263,6 +268,7 @@ Trial Sweep::Run(double theta, double sa, double ca, int wallLayer, double beat)
     if (linear && Da < 0) {
       if (std::isfinite(beat)) shortcuts.bound = bound, shortcuts.beat = beat;
       shortcuts.falls = falls;
+      shortcuts.pushScale = 1 / frictionA.cos;
     }
     auto lineY = [&](double x) { return m * x + z; };
     t.Pa = crack->Largest(lineY, xe, std::span<const double>(cross, static_cast<std::size_t>(nCross)), activeTo, t.Pa,

@@ -2954,7 +2954,7 @@ void WalkColumn(const Problem& p, const Side& s, const std::vector<std::pair<dou
     if (s.water != kNoWater && mid < s.water) unit = l.sat - p.gammaW;
     if (mid < seepTop && mid > seepBottom) unit += (right ? 1 : -1) * p.gradient * p.gammaW;
     const double s0 = sv * ka - 2 * l.c / fs * std::sqrt(ka);
-    visit(s0, s0 + unit * ka * (y - next), y - next);
+    visit(s0, s0 + unit * ka * (y - next), y - next, l);
     sv += unit * (y - next);
     y = next;
   }
@@ -2965,7 +2965,7 @@ void WalkColumn(const Problem& p, const Side& s, const std::vector<std::pair<dou
 double CrackDepth(const Problem& p, const Side& s, const std::vector<std::pair<double, double>>& g, double x, double fs) {
   double depth = 0, below = 0;
   // (Deep enough for any zone: beneath the last layer's top the stress only grows.)
-  WalkColumn(p, s, g, x, fs, GroundAt(g, x) - 5000, [&](double s0, double s1, double h) {
+  WalkColumn(p, s, g, x, fs, GroundAt(g, x) - 5000, [&](double s0, double s1, double h, const Layer&) {
     if (s0 < 0) depth = s1 < 0 ? (h >= 4000 ? 1e9 : below + h) : below + h * s0 / (s0 - s1);
     below += h;
   });
@@ -2978,14 +2978,20 @@ double CrackFace(const Problem& p, const Side& s, const std::vector<std::pair<do
                  double yLine, double* open) {
   double push = 0;
   *open = 0;
-  WalkColumn(p, s, g, x, fs, yLine, [&](double s0, double s1, double h) {
+  WalkColumn(p, s, g, x, fs, yLine, [&](double s0, double s1, double h, const Layer& l) {
+    // Against a rough wall a cover hands on its Coulomb push: the horizontal coefficient
+    // with the layer's developed wall friction, over Rankine's.
+    const double phi = Developed(l.phi, fs), delta = Developed(l.delta, fs);
+    const double root = std::sqrt(std::sin(phi + delta) * std::sin(phi) / std::cos(delta));
+    const double kah = std::pow(std::cos(phi), 2) / std::pow(1 + root, 2);
+    const double share = std::min(1.0, kah / std::pow(std::tan(kPi / 4 - phi / 2), 2));
     if (s0 >= 0 && s1 >= 0) {
-      push += (s0 + s1) / 2 * h;
+      push += share * (s0 + s1) / 2 * h;
     } else if (s0 < 0 && s1 < 0) {
       *open += h;
     } else {
       const double hi = std::max(s0, s1), lo = std::min(s0, s1);
-      push += hi / 2 * h * hi / (hi - lo);
+      push += share * hi / 2 * h * hi / (hi - lo);
       *open += h * -lo / (hi - lo);
     }
   });
@@ -3103,13 +3109,12 @@ struct LinePiece {
 // on the wall above crackBottom.
 std::optional<WallResult> SlicedWedgeTo(const Problem& p, const Side& s, const std::vector<std::pair<double, double>>& g,
                                         std::vector<LinePiece> pieces, double depth, double fs, bool active,
-                                        bool* outerFailed, bool noTension, double xc, double crackBottom,
-                                        double push = 0) {
+                                        bool* outerFailed, bool noTension, double xc, double crackBottom) {
   while (pieces.size() > 1 && !(pieces.back().x1 < xc)) pieces.pop_back();
   LinePiece& cut = pieces.back();
   if (xc < cut.x2) cut.y2 = cut.y1 + (cut.y2 - cut.y1) * (xc - cut.x1) / (cut.x2 - cut.x1), cut.x2 = xc;
   *outerFailed = false;
-  double outer = push;  // handed across the crack by a pressing cover
+  double outer = 0;
   for (std::size_t i = pieces.size(); i-- > 1;) {
     const LinePiece& pc = pieces[i];
     const Layer& l = s.layers[pc.layer];
@@ -3180,11 +3185,19 @@ std::optional<WallResult> SlicedWedge(const Problem& p, const Side& s, const std
     // A crack stands open somewhere above the line, or it is no crack; the soil above
     // its open part that presses hands its push across it.
     // (The line's exit: the whole line, with no crack.)
-    double open = 0;
-    const double push = xc >= xe ? 0 : CrackFace(p, s, g, xc, fs, lineY(xc), &open);
+    // Its push is no more than the wall's own column gives down to the same elevation, and
+    // reaches the wall as a horizontal force of its own.
+    double open = 0, atWall = 0;
+    const double push =
+        xc >= xe ? 0 : std::min(CrackFace(p, s, g, xc, fs, lineY(xc), &open), CrackFace(p, s, g, 0, fs, lineY(xc), &atWall));
     if (xc < xe && !(open > 0)) return 0.0;
     bool f = false;
-    const auto r = SlicedWedgeTo(p, s, g, pieces, depth, fs, active, &f, noTension, xc, crackBottom, push);
+    auto r = SlicedWedgeTo(p, s, g, pieces, depth, fs, active, &f, noTension, xc, crackBottom);
+    if (r && push > 0) {
+      // (force is inclined times the cosine of the wall friction.)
+      const double cd = r->inclined != 0 ? r->force / r->inclined : 1;
+      r->force += push, r->inclined += push / cd;
+    }
     if (r && r->force > best.force) best = *r, failed = f;
     return r ? r->force : 0.0;
   });
@@ -3472,7 +3485,7 @@ std::vector<double> CrackBends(const Problem& p, const Side& s) {
   if (!(zc < s.surface - 1e-4)) return out;
   const std::vector<std::pair<double, double>> ground = {{0, s.surface}, {1, s.surface}};
   double y = s.surface;
-  WalkColumn(p, s, ground, 0, p.fsA, zc, [&](double s0, double s1, double h) {
+  WalkColumn(p, s, ground, 0, p.fsA, zc, [&](double s0, double s1, double h, const Layer&) {
     if ((s0 < 0) != (s1 < 0) && s0 != 0 && s1 != 0) {
       const double e = y - h * s0 / (s0 - s1);
       if (e < s.surface - 1e-4 && e > zc + 1e-4) out.push_back(e);

@@ -60,21 +60,59 @@ struct Side {
     return w;
   }
 
-  // Depth of the tension crack at x: where sigma_v Ka - 2 c sqrt(Ka) first reaches 0.
-  double CrackDepth(double x) const {
+  // The column at x from the ground down to y, a layer at a time: visit(layer, stress at
+  // the top, stress at the bottom, height), the stress sigma_v Ka - 2 c sqrt(Ka).
+  template <class Visit>
+  void Column(double x, double to, Visit visit) const {
     double sv = 0, y = 0;
-    for (std::size_t k = LayerAt(x, -1e-9); k < layers.size(); ++k) {
-      const double bottom = k + 1 < layers.size() ? Bottom(k, x) : -1e300;
+    for (std::size_t k = LayerAt(x, -1e-9); k < layers.size() && y > to; ++k) {
+      const double bottom = std::max(k + 1 < layers.size() ? Bottom(k, x) : -1e300, to);
       if (!(bottom < y)) continue;
       const double ka = std::pow(std::tan(kPi / 4 - layers[k].phi * kDeg / 2), 2);
-      const double stress = sv * ka - 2 * layers[k].c * std::sqrt(ka);
-      if (stress >= 0) return -y;
-      const double reach = -stress / (layers[k].unit * ka);
-      if (y - reach >= bottom) return reach - y;
+      const double s0 = sv * ka - 2 * layers[k].c * std::sqrt(ka);
+      visit(layers[k], s0, s0 + layers[k].unit * ka * (y - bottom), y - bottom);
       sv += layers[k].unit * (y - bottom);
       y = bottom;
     }
-    return -y;
+  }
+
+  // Depth of the tension crack at x: the bottom of the deepest zone of the column where
+  // sigma_v Ka - 2 c sqrt(Ka) is a pull, whatever lies above it.
+  double CrackDepth(double x) const {
+    double depth = 0, below = 0;
+    Column(x, -1e5, [&](const SoilLayer&, double s0, double s1, double h) {
+      if (s0 < 0) depth = s1 < 0 ? below + h : below + h * s0 / (s0 - s1);
+      below += h;
+    });
+    return depth;
+  }
+
+  // Whether the column at x pulls anywhere above y: a crack there stands open.
+  bool OpenAbove(double x, double y) const {
+    bool open = false;
+    Column(x, y, [&](const SoilLayer&, double s0, double s1, double) { open = open || s0 < 0 || s1 < 0; });
+    return open;
+  }
+
+  // The push a pressing cover hands across an open crack at x down to y: the less of the
+  // column's there and the wall's own, each its pressing stress, Coulomb's share of
+  // Rankine's with each layer's wall friction.
+  double Push(double x, double y) const { return std::min(PushOf(x, y), PushOf(0, y)); }
+  double PushOf(double x, double y) const {
+    double push = 0;
+    Column(x, y, [&](const SoilLayer& l, double s0, double s1, double h) {
+      const double phi = l.phi * kDeg, delta = l.delta * kDeg;
+      const double root = std::sqrt(std::sin(phi + delta) * std::sin(phi) / std::cos(delta));
+      const double share =
+          std::min(1.0, std::pow(std::cos(phi), 2) / std::pow(1 + root, 2) / std::pow(std::tan(kPi / 4 - phi / 2), 2));
+      if (s0 >= 0 && s1 >= 0) {
+        push += share * (s0 + s1) / 2 * h;
+      } else if (s0 > 0 || s1 > 0) {
+        const double hi = std::max(s0, s1);
+        push += share * hi / 2 * h * hi / (std::fabs(s0) + std::fabs(s1));
+      }
+    });
+    return push;
   }
 
   // The active force on the wall of the line from the tip (0, z) at theta from the
@@ -83,7 +121,13 @@ struct Side {
     const double m = std::cos(theta) / std::sin(theta);
     const double xe = -z / m;
     auto zone = [&](double x) { return z + m * x + CrackDepth(x); };
-    double largest = LineForceTo(z, theta, xe);
+    const double whole = LineForceTo(z, theta, xe);
+    double largest = whole;
+    // A place where the crack stands open: the wedge's own force and the cover's push.
+    auto at = [&](double x) {
+      const double y = z + m * x;
+      return OpenAbove(x, y) ? LineForceTo(z, theta, x) + Push(x, y) : whole;
+    };
     constexpr int kSamples = 400;
     double bestAt = xe, step = xe / kSamples;
     for (int i = 1; i < kSamples; ++i) {
@@ -92,16 +136,16 @@ struct Side {
       if (!(zone(x - step) >= 0)) {  // where the line enters the zone
         double a = x - step, b = x;
         for (int it = 0; it < 60; ++it) (zone((a + b) / 2) >= 0 ? b : a) = (a + b) / 2;
-        const double f = LineForceTo(z, theta, b);
+        const double f = at(b);
         if (f > largest) largest = f, bestAt = b;
       }
-      const double f = LineForceTo(z, theta, x);
+      const double f = at(x);
       if (f > largest) largest = f, bestAt = x;
     }
     for (double h = step / 2; h > 1e-7; h /= 2) {
       for (double x : {bestAt - h, bestAt + h}) {
         if (x > 0 && x < xe && zone(x) >= 0) {
-          const double f = LineForceTo(z, theta, x);
+          const double f = at(x);
           if (f > largest) largest = f, bestAt = x;
         }
       }
