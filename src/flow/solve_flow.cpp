@@ -121,6 +121,9 @@ void CloseResultNotice() {
     m.viewItem[kViewCantileverPlots] = false;
     for (int i = kViewFreeEarthPlots; i <= kViewRoweCurves; ++i) m.viewItem[i] = true;
     if (RoweSoilType == 0) m.viewItem[kViewRoweCurves] = false;
+    // An analysis method without a factor has no results to plot.
+    if (!MethodWithoutFactor(1).empty()) m.viewItem[kViewFreeEarthPlots] = false;
+    if (!MethodWithoutFactor(2).empty()) m.viewItem[kViewFixedEarthPlots] = false;
   }
   menusBack();
 }

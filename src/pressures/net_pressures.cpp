@@ -51,6 +51,46 @@ void ReportNoSignChange() {
                    0, "INVALID NET ACTIVE PRESSURE DISTRIBUTION");
 }
 
+// A wall that nothing drives down to the dredge line (a retained clay standing by itself,
+// cracked to below the dredge) whose net pressure turns below it to push the wall toward
+// the left side (the sand under that clay): the soil drives the wall from below where
+// that push outweighs what the front resists above it, and the zero point ends the push,
+// not the dredge point where the net is 0 only because nothing has begun. A push that
+// matters is one whose force stands out of the problem's pressures, not rounding left
+// over where the net should be 0. Returns the first point within the push, or 0.
+template <class Noise>
+int DrivenFromBelow(int D, Noise noise) {
+  // Down to the dredge point's value above it: the value below it is the front's.
+  for (int p = 1; p <= D; ++p) {
+    for (int k = 1; k <= 2; ++k) {
+      if (!(p == D && k == 1) && std::fabs(NetPressureA(p, k)) > noise(p)) return 0;
+    }
+  }
+  for (int n = 1; n <= NumHorizLineLoads; ++n) {
+    if (HorizLineElev(n) > GridElev(D) - 0.0001) return 0;
+  }
+  const double matters = 1e-3 * NetPressureScale();
+  double force = 0;  // of the net diagram from the dredge point down
+  int start = 0;
+  for (int p = D + 1; p <= LastRegularGridPoint(); ++p) {
+    const double h = GridElev(p - 1) - GridElev(p);
+    const double a1 = NetPressureA(p - 1, 1);
+    const double a2 = NetPressureA(p, 2);
+    if (start == 0) {
+      force += (a1 + a2) * h / 2;
+      if (a2 > noise(p)) start = p;
+    } else if (a2 > noise(p)) {
+      force += (a1 + a2) * h / 2;
+    } else {
+      // The push ends within this interval, where the net crosses 0.
+      if (a2 < 0) force += a1 * h * a1 / (a1 - a2) / 2;
+      return force > matters ? start : 0;
+    }
+    if (start != 0 && !(NetPressureA(p, 1) > noise(p))) return force > matters ? start : 0;
+  }
+  return 0;
+}
+
 void ComputeNetDiagrams() {
   for (int p = 1; p <= NumGridPoints; ++p) {
     for (int k = 1; k <= 2; ++k) {
@@ -89,6 +129,7 @@ void ComputeNetDiagrams() {
   // heavy layer elsewhere must not turn every ordinary pressure into noise.
   auto noise = [](int p) { return PressureNoise(NetPressureSize(p, false)); };
   int i = D;
+  if (const int push = DrivenFromBelow(D, noise); push != 0) i = push;
   for (;;) {
     if (NetPressureA(i, 1) <= noise(i)) {
       ZeroPressIndex = i;

@@ -38,6 +38,9 @@ inline constexpr double kNearCrack = 0.05;
 // where none is. Only one point does: a second within reach of the crack's bottom (a point
 // a hundredth of a foot above a layer bottom the crack ends on) is an ordinary point.
 int GridPointAtCrack(double zc);
+// Whether one of the grid points first..last stands for the crack's bottom at the wall or
+// for one of its bends (ActiveCrack::WallBends).
+bool CrackBendAt(int first, int last, double zc, const std::vector<double>& bends);
 
 // A calculation error: the box it shows, after which AbortRun = 1.
 struct Fault {
@@ -168,6 +171,10 @@ class ActiveCrack {
   double Depth(double x) const;
   // Elevation of the crack's bottom at the wall: no adhesion acts above it.
   double WallBottom() const { return on_ ? wallBottom_ : std::numeric_limits<double>::infinity(); }
+  // Elevations above the crack's bottom at the wall where the column there turns from a
+  // pull to a push or back within one soil (a band that presses between two zones in
+  // tension): the active diagram bends there as at the crack's bottom.
+  const std::vector<double>& WallBends() const { return wallBends_; }
   // The largest active force of a trial line y = lineY(x) that reaches the ground at xe,
   // over every place x where the line lies within the crack zone and a crack may end it
   // (force(x): the wedge from the wall to a crack at x; force(xe): the whole line): the
@@ -219,6 +226,7 @@ class ActiveCrack {
   mutable bool cracked_ = false;  // a column looked at so far cracks
   mutable bool covered_ = false;  // ... under soil that presses, above its zone's bottom
   double wallBottom_ = 0;
+  std::vector<double> wallBends_;
   std::vector<Layer> layers_;
   std::vector<std::pair<double, double>> runs_;
   std::vector<double> special_;  // ground points, load edges, layer ends

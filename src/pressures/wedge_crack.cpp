@@ -118,6 +118,42 @@ ActiveCrack::ActiveCrack(int side, int method) : side_(side), method_(method), n
   TabulateBottom();
   groundCracks_ = cracked_;
   wallBottom_ = Ground(0) - Depth(0);
+  if (covered_ && wallBottom_ < Ground(0)) {
+    // The pressing soil's own edges above the crack's bottom at the wall: where a stretch's
+    // stress crosses zero (a layer's bottom is a grid point of its own already).
+    const double top = Ground(0);
+    const double yLine = wallBottom_;
+    double sv = SurchargeAt(side_, 0);
+    double breaks[3 * kMaxSoilLayers + 4];
+    int n = 0;
+    for (int k = 1; k <= nl_ - 1; ++k) {
+      const auto& run = runs_[static_cast<std::size_t>(k)];
+      if (0 < run.first || 0 > run.second) continue;
+      const double b = LayerBottomElev(side_, k);
+      if (b < top) breaks[n++] = b;
+    }
+    if (water_) {
+      breaks[n++] = WaterElev(side_);
+      if (seepage_) breaks[n++] = SeepageElev, breaks[n++] = SeepageBottomElev(method_);
+    }
+    std::sort(breaks, breaks + n, std::greater<double>());
+    double y = top;
+    for (int i = 0; y > yLine; ++i) {
+      while (i < n && !(breaks[i] < y)) ++i;
+      const double next = std::fmax(i < n ? breaks[i] : yLine, yLine);
+      const double mid = (y + next) / 2;
+      const Layer& l = layers_[static_cast<std::size_t>(LayerAt(0, mid))];
+      double g = l.moist;
+      if (water_ && mid < WaterElev(side_)) g = InSeepageFlow(side_, method_, mid) ? l.seeping : l.submerged;
+      const double s0 = sv * l.ka - l.cohesionTerm, s1 = s0 + g * l.ka * (y - next);
+      if ((s0 < 0) != (s1 < 0) && s0 != 0 && s1 != 0) {
+        const double z = y - (y - next) * s0 / (s0 - s1);
+        if (z < top - kSameElevation && z > wallBottom_ + kSameElevation) wallBends_.push_back(z);
+      }
+      sv += g * (y - next);
+      y = next;
+    }
+  }
 }
 
 double ActiveCrack::Ground(double x) const {

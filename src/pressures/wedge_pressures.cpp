@@ -179,9 +179,12 @@ bool CanLoseCohesion(int Side) {
 // The values of a diagram at its nodes, just above (up) and just below (down) each, from
 // the mean pressures m of the intervals between them (h long): linear between the means
 // on either side of a node; at a layer bottom, and at the last point, each side carries
-// on the means of its own layer (the line through the two nearest, or the one mean).
+// on the means of its own layer (the line through the two nearest, or the one mean). A
+// layer whose one interval starts at the ground, where the diagram has its value `top`,
+// ends on the line from there that keeps the interval's mean: a thin sand over a clay
+// would otherwise print half its push.
 void PointValues(const std::vector<Node>& nodes, const std::vector<double>& h, const std::vector<double>& m,
-                 std::vector<double>& up, std::vector<double>& down) {
+                 double top, std::vector<double>& up, std::vector<double>& down) {
   const std::size_t n = nodes.size();
   up.assign(n, 0.0);
   down.assign(n, 0.0);
@@ -195,7 +198,7 @@ void PointValues(const std::vector<Node>& nodes, const std::vector<double>& h, c
       continue;
     }
     const bool twoAbove = j >= 2 && !nodes[j - 1].boundary;
-    up[j] = down[j] = twoAbove ? carried(j - 2, j - 1) : m[j - 1];
+    up[j] = down[j] = twoAbove ? carried(j - 2, j - 1) : j == 1 ? 2 * m[0] - top : m[j - 1];
     if (!lastPoint) {
       const bool twoBelow = j + 2 < n && !nodes[j + 1].boundary;
       down[j] = twoBelow ? m[j] - (m[j + 1] - m[j]) * h[j] / (h[j] + h[j + 1]) : m[j];
@@ -289,7 +292,7 @@ std::vector<double> CohesionlessRunningForces(const CohesionlessForces& c, const
     m[j] = (fUp[j + 1] - fDown[j]) / h[j];
   }
   std::vector<double> up, down;
-  PointValues(nodes, h, m, up, down);
+  PointValues(nodes, h, m, surface, up, down);
   double above = 0;
   for (std::size_t j = 1; j < n; ++j) {
     const Node& nd = nodes[j];
@@ -475,23 +478,29 @@ void CarryPassiveForces(int Side, const std::vector<Node>& nodes, const std::vec
 // made on the grid the other uses. `bottom` (by side) gets each crack's bottom at the
 // wall, infinity where none. Returns false when the grid is full (the insertion reported
 // it).
-bool CrackBottomsOnGrid(int Method, std::array<double, 3>& bottom) {
+bool CrackBottomsOnGrid(int Method, std::array<double, 3>& bottom, std::array<std::vector<double>, 3>& bends) {
   bottom.fill(std::numeric_limits<double>::infinity());
   for (int side = 1; side <= 2; ++side) {
+    bends[static_cast<std::size_t>(side)].clear();
     if (PressureMethod(side) == "C") continue;
     const ActiveCrack crack(side, Method);
     if (!crack.on()) continue;
     const double zc = bottom[static_cast<std::size_t>(side)] = crack.WallBottom();
     if (!(zc < SurfaceElev(side, 1) - kSameElevation)) continue;
-    const int lastRegular = LastRegularGridPoint();
-    for (int i = 1; i + 1 <= lastRegular; ++i) {
-      // A point within a twentieth of a foot already bends the diagram there; one closer
-      // still would make an interval whose mean is the difference of two nearly equal
-      // forces over a hair.
-      if (std::fabs(GridElev(i) - zc) <= kNearCrack || std::fabs(GridElev(i + 1) - zc) <= kNearCrack) break;
-      if (GridElev(i) > zc && zc > GridElev(i + 1)) {
-        if (!InsertGridPoint(i, zc, kMoveNetWater | kMoveSide1 | kMoveSide2)) return false;
-        break;
+    bends[static_cast<std::size_t>(side)] = crack.WallBends();
+    std::vector<double> at = crack.WallBends();
+    at.push_back(zc);
+    for (double e : at) {
+      const int lastRegular = LastRegularGridPoint();
+      for (int i = 1; i + 1 <= lastRegular; ++i) {
+        // A point within a twentieth of a foot already bends the diagram there; one closer
+        // still would make an interval whose mean is the difference of two nearly equal
+        // forces over a hair.
+        if (std::fabs(GridElev(i) - e) <= kNearCrack || std::fabs(GridElev(i + 1) - e) <= kNearCrack) break;
+        if (GridElev(i) > e && e > GridElev(i + 1)) {
+          if (!InsertGridPoint(i, e, kMoveNetWater | kMoveSide1 | kMoveSide2)) return false;
+          break;
+        }
       }
     }
   }
@@ -587,6 +596,7 @@ struct SideDiagram {
   int side = 0, method = 0;
   // The crack's bottom at the wall (infinity where none): the active diagram's kink.
   double crackBottom = std::numeric_limits<double>::infinity();
+  std::vector<double> crackBends;
   CohesionlessForces bound;
   ForceExtras extras;
   int lastPoint = 0;  // the grid's last point once the searches are done
@@ -640,7 +650,6 @@ std::vector<Node> DiagramNodes(const SideDiagram& d) {
   const int lastRegular = LastRegularGridPoint();
   const double computedTo = WedgeComputedToElev(Side);
   std::vector<Node> nodes;
-  const int crackPoint = GridPointAtCrack(d.crackBottom);
   for (int p = p0; p <= N;) {
     int q = p;
     while (q + 1 <= N && GridElev(p) - GridElev(q + 1) <= kSameElevation) ++q;
@@ -650,7 +659,7 @@ std::vector<Node> DiagramNodes(const SideDiagram& d) {
     auto active = [&](int r) { return extras.noActive[static_cast<std::size_t>(r)] != 0 ? 0.0 : WedgeActiveForce(r, Side); };
     // The crack's bottom ends the means on either side as a layer bottom does: the active
     // diagram has its kink there.
-    const bool kink = crackPoint != 0 && p <= crackPoint && crackPoint <= q;
+    const bool kink = CrackBendAt(p, q, d.crackBottom, d.crackBends);
     Node nd{p, q, extras.onBoundary[e] != 0 || kink, GridElev(p), active(p), active(q), WedgePassiveForce(p, Side),
             WedgePassiveForce(q, Side)};
     if (extras.onBoundary[e] != 0) {
@@ -703,10 +712,10 @@ void PointValuesFromMeans(const SideDiagram& d) {
     b[j] = (nodes[j + 1].fpUp - nodes[j].fpDown) / h[j];
   }
   std::vector<double> aUp, aDown, bUp, bDown;
-  PointValues(nodes, h, a, aUp, aDown);
+  PointValues(nodes, h, a, ActivePressure(Side, d.p0, 1), aUp, aDown);
   std::vector<Node> passiveNodes = nodes;
   for (std::size_t j = 0; j < n; ++j) passiveNodes[j].boundary = d.extras.onBoundary[static_cast<std::size_t>(nodes[j].last)] != 0;
-  PointValues(passiveNodes, h, b, bUp, bDown);
+  PointValues(passiveNodes, h, b, PassivePressure(Side, d.p0, 1), bUp, bDown);
   for (std::size_t j = 1; j < n; ++j) {
     const Node& nd = nodes[j];
     for (int p = nd.first; p <= nd.last; ++p) {
@@ -762,8 +771,10 @@ void SidePressures(int Side, int Method) {
   SideDiagram d;
   d.side = Side, d.method = Method;
   std::array<double, 3> crackBottoms;
-  if (!CrackBottomsOnGrid(Method, crackBottoms)) return;
+  std::array<std::vector<double>, 3> crackBends;
+  if (!CrackBottomsOnGrid(Method, crackBottoms, crackBends)) return;
   d.crackBottom = crackBottoms[static_cast<std::size_t>(Side)];
+  d.crackBends = crackBends[static_cast<std::size_t>(Side)];
   TakeSideForces(d);
 
   d.lastPoint = NumGridPoints;
@@ -803,6 +814,16 @@ int GridPointAtCrack(double zc) {
     if (d <= kNearCrack && (best == 0 || d < std::fabs(GridElev(best) - zc) - kSameElevation)) best = p;
   }
   return best;
+}
+
+bool CrackBendAt(int first, int last, double zc, const std::vector<double>& bends) {
+  const int crackPoint = GridPointAtCrack(zc);
+  if (crackPoint != 0 && first <= crackPoint && crackPoint <= last) return true;
+  for (double e : bends) {
+    const int p = GridPointAtCrack(e);
+    if (p != 0 && first <= p && p <= last) return true;
+  }
+  return false;
 }
 
 void NoteMisfit(int side, double computedTo, const Fault& misfit) {

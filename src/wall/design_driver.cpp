@@ -69,6 +69,13 @@ bool RefuseTipBelowTheGrid(int m) {
 
 namespace {
 
+bool AnyWedgeSide() {
+  for (int side = 1; side <= 2; ++side) {
+    if (PressureMethod(side) == "F" || PressureMethod(side) == "S") return true;
+  }
+  return false;
+}
+
 // The pressures again with the tips now reached, on the seepage the last design pass
 // left; the rotation check converts the moment above the zero point as the design needs.
 bool RepeatPressurePass(int m) {
@@ -152,8 +159,20 @@ bool DesignReachingOwnTips(int m, double sectionReach, const std::function<bool(
     // The last pass bounds every tip: a wall longer than it might need, never shorter.
     PassiveReachElev = pass + 1 < kMaxPassiveReachPasses ? tip : kEveryTip;
   }
-  PassiveBoundedOtherwise(m) = PassiveReachElev != sectionReach ? 1 : 0;
+  // Seepage passes move the reach with every tip they follow, wedge side or not: the
+  // pressures then differ by that seepage, which the caller judges.
+  PressuresDifferBy(m) = !followsSeepage && PassiveReachElev != sectionReach && AnyWedgeSide() ? kOwnTipsWedges
+                                                                                               : kSameAsSection;
   return true;
+}
+
+// Whether method m's design followed a seepage other than the one the soil pressure
+// section was computed with (the first pass's): its pressures are that seepage's.
+void NoteSeepageFollowed(int m, const SeepageState& section) {
+  if (!AutomaticSeepage()) return;
+  if (SeepageGradient(m) != section.gradient[0] || SeepageBottomElev(m) != section.bottom[0] ||
+      SeepageTipElev(m) != section.tip[0])
+    PressuresDifferBy(m) = kOwnTipsSeepage;
 }
 
 bool DesignCantilever() {
@@ -225,12 +244,16 @@ bool DesignAtAnalysisFactor(int m, int& AnchorIndex) {
 
 void RunDesign() {
   platform::BusyPointer busy;
-  PassiveBoundedOtherwise(1) = PassiveBoundedOtherwise(2) = 0;
+  PressuresDifferBy(1) = PressuresDifferBy(2) = kSameAsSection;
+  MethodWithoutFactor(1).clear();
+  MethodWithoutFactor(2).clear();
   const double sectionReach = PassiveReachElev;
+  const SeepageState section = SeepageState::Now();
   if (WallType == "C") {
     CheckWallRotation();
     if (AbortRun != 0) return;
     if (!DesignReachingOwnTips(1, sectionReach, DesignCantilever) || RefuseTipBelowTheGrid(1)) return;
+    NoteSeepageFollowed(1, section);
     SolveWallBeam(0, TipIndex(1), 2, 1);
     if (AbortRun != 0) return;
     ExtractResultProfiles(1);
@@ -253,6 +276,7 @@ void RunDesign() {
     return [&AnchorIndex, m] { return DesignAnchoredBy(m, AnchorIndex); };
   };
   if (!DesignReachingOwnTips(1, sectionReach, anchored(1)) || RefuseTipBelowTheGrid(1)) return;
+  NoteSeepageFollowed(1, section);
   SolveWallBeam(AnchorIndex, TipIndex(1), 1, 1);
   if (AbortRun != 0) return;
   ExtractResultProfiles(1);
@@ -263,6 +287,7 @@ void RunDesign() {
   if (AbortRun != 0) return;
 
   if (!DesignReachingOwnTips(2, sectionReach, anchored(2)) || RefuseTipBelowTheGrid(2)) return;
+  NoteSeepageFollowed(2, section);
   SolveWallBeam(AnchorIndex, TipIndex(2), 2, 2);
   if (AbortRun != 0) return;
   ExtractResultProfiles(2);

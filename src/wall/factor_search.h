@@ -32,9 +32,13 @@ class FactorAnswers {
  public:
   // Whether to search past the factor; a No ends the run (AbortRun = 1).
   bool GoPast(double FSmax);
+  // Whether the user declined to search on: the run ends there, whatever the other
+  // method would find.
+  bool Declined() const { return declined_; }
 
  private:
   double agreedPast_ = 0;
+  bool declined_ = false;
 };
 
 // The search of method m for the factor at which the trial's tip lies within 0.1 ft of

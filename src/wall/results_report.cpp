@@ -80,9 +80,14 @@ void CantileverSummary(SummaryLines& r, double dredge) {
 
 void AnchoredSummary(SummaryLines& r, double dredge) {
   const bool design = RunMode == "D";
+  // A method an analysis found no factor for leaves its column empty.
   auto row = [&](int indent, std::string_view label, double v1, double v2, std::string_view mask,
                  int last1 = 55, int last2 = 75) {
-    r.put(Line().spc(indent).text(label).value(v1, mask, last1).value(v2, mask, last2));
+    Line l;
+    l.spc(indent).text(label);
+    if (MethodWithoutFactor(1).empty()) l.value(v1, mask, last1);
+    if (MethodWithoutFactor(2).empty()) l.value(v2, mask, last2);
+    r.put(l);
   };
   r.blank();
   r.put(Line().spc(5).text("METHOD").spc(29).text(":").spc(4).text("FREE EARTH").spc(9).text("FIXED EARTH"));
@@ -93,6 +98,9 @@ void AnchoredSummary(SummaryLines& r, double dredge) {
   } else {
     row(5, AnalysisFSOption == 1 ? "FACTOR OF SAFETY                   :" : "PASSIVE FACTOR OF SAFETY           :",
         FSPassiveUsed(1, 1, 1), FSPassiveUsed(1, 1, 2), "####0.00");
+    for (int m = 1; m <= 2; ++m) {
+      if (!MethodWithoutFactor(m).empty()) r.indented(5, MethodWithoutFactor(m));
+    }
   }
   r.blank();
   row(5, "MAXIMUM BENDING MOMENT (LB-FT)     :", MaxMoment(1, 1), MaxMoment(2, 1), "0.0000E+00");
@@ -228,8 +236,11 @@ void CompleteResults(Report& r, int m) {
   r.blank();
   r.indented(5, "III.--WATER AND SOIL PRESSURES");
   r.blank();
-  if (design && PassiveBoundedOtherwise(m) != 0) {
+  if (design && PressuresDifferBy(m) == kOwnTipsWedges) {
     r.indented(5, "PASSIVE PRESSURES DIFFER FROM THE SOIL PRESSURE SECTION: THIS TIP'S WEDGES.");
+    r.blank();
+  } else if (design && PressuresDifferBy(m) == kOwnTipsSeepage) {
+    r.indented(5, "PRESSURES DIFFER FROM THE SOIL PRESSURE SECTION: THIS TIP'S SEEPAGE.");
     r.blank();
   }
   r.indented(29, "<-------------SOIL PRESSURES-------------->");
@@ -262,6 +273,8 @@ void WriteResultsReport() {
   for (const std::string& line : Summary().lines) r.put(line);
   const int methods = WallType == "A" ? 2 : 1;
   for (int m = 1; m <= methods; ++m) {
+    // A method without a factor has no results; the summary says why.
+    if (!MethodWithoutFactor(m).empty()) continue;
     if (WallType == "A") {
       // Reading a results file leaves the report open for appending.
       ReadResultsFile(m);

@@ -4,6 +4,7 @@
 // design, reaches the bottom and its results balance. The converged wall is solved as a
 // beam and written to its file.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -596,6 +597,7 @@ bool FactorAnswers::GoPast(double FSmax) {
                                            NewLine + "factor of safety?",
                                        4, "LARGE FACTOR OF SAFETY");
   if (answer != platform::Answer::Yes) {
+    declined_ = true;
     AbortRun = 1;
     return false;
   }
@@ -620,8 +622,102 @@ bool SearchFactorClosingIfNeeded(int m, double B, const FactorTrial& trial, Fact
   return outcome == Outcome::Accepted;
 }
 
+namespace {
+
+// One method's factor: the search, the design at the factor found checked as any design,
+// the beam solution and the method's results file. False after the box that ends it.
+bool AnalyseMethod(int m, double B, FactorAnswers& answers) {
+  int AnchorIndex = 0;
+  std::optional<AnalysisClosedAsDesign> closure;
+  const FactorTrial trial = [&](double FS, double& tip, Boxes& boxes) {
+    const Found found = SteeringTrial(m, FS, AnchorIndex, boxes);
+    tip = found == Found::Tip ? TipElev(m) : 0;
+    return found;
+  };
+  if (!SearchFactorClosingIfNeeded(m, B, trial, answers, closure)) return false;
+  // The coarse trials only steer: their passive tips are those down to the given
+  // bottom, and their sums close to the coarse part of the largest pressure. A factor is
+  // the wall's only if the design routine's design at it, closed as any design and with
+  // the passive tips its own tip reaches, puts the tip within 0.1 ft of the bottom;
+  // where it does not, the search starts again with every trial such a design.
+  if (!closure) {
+    closure.emplace();
+    Boxes held;
+    const Found found = SteeringTrial(m, FSPassiveUsed(1, 1, m), AnchorIndex, held);
+    if (found == Found::Stop) return false;
+    const bool reaches = found == Found::Tip && std::fabs(TipElev(m) - B) <= 0.1;
+    if (!reaches && !SearchFactorClosingIfNeeded(m, B, trial, answers, closure)) return false;
+  }
+  if (!SolveAccepted(m, AnchorIndex)) return false;
+  if (!CheckProfileBalance(m).BalancesAsPrinted()) {
+    RequireBalancedProfile(m);
+    if (AbortRun != 0) return false;
+  }
+  // At a factor whose wall would need its anchor to push, the wall is refused as its
+  // design at that factor is.
+  if (WallType == "A" && RefuseAnchorInCompression(m)) return false;
+  WriteResultsFile(m);
+  return AbortRun == 0;
+}
+
+std::string Upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// The report's line for an anchored method without a factor: why, from the box that
+// ended its search, and what to do where something can be done.
+std::string WhyNoFactor(int m, const Boxes& boxes) {
+  const std::string head = std::string("NO ") + (m == 1 ? "FREE" : "FIXED") + " EARTH FACTOR: ";
+  if (boxes.empty()) return head + "THE SEARCH ENDED.";
+  const auto& box = boxes.back();
+  // Only the fixed surface draws a passive line that no push of the wall holds; the
+  // sweep turns its line with the wall friction.
+  if (box.title == "IMPROPER WALL FRICTION") return head + "WALL FRICTION TOO HIGH FOR FIXED SURFACE; USE SWEEP SEARCH.";
+  if (box.title == "SMALL FACTOR OF SAFETY") return head + "IT APPEARS TO BE LESS THAN 0.20.";
+  if (box.title == "INCONSISTENT RESULTS") {
+    const std::string between = "appears to be between ";
+    const std::size_t at = box.text.find(between);
+    if (at == std::string::npos) return head + "INCONSISTENT RESULTS.";
+    const std::size_t from = at + between.size();
+    const std::string a = box.text.substr(from, box.text.find(' ', from) - from);
+    const std::size_t and_ = box.text.find("and ", from);
+    const std::string b = and_ == std::string::npos ? a : box.text.substr(and_ + 4, box.text.find(NewLine, and_) - and_ - 4);
+    // A bracket closed on the leap prints as one factor.
+    return head + "ITS TIP LEAPS PAST THE BOTTOM " + (a == b ? "AT A FACTOR OF " + a : "BETWEEN " + a + " AND " + b) + ".";
+  }
+  // An analysis shows the rotation box only where the wall at the factor found needs its
+  // anchor to push.
+  if (box.text.find("ANCHOR FORCE IS COMPRESSION") != std::string::npos)
+    return head + "AT ITS FACTOR THE ANCHOR FORCE IS COMPRESSION.";
+  if (box.text.find("Calculated angle of internal friction is greater") != std::string::npos)
+    return head + "DEVELOPED FRICTION ANGLE ABOVE 45 DEGREES.";
+  if (!box.title.empty()) return head + box.title + ".";
+  // A box under the program's title says what it is in its words before the blank line.
+  std::string words, line;
+  for (std::size_t at = 0; at <= box.text.size();) {
+    std::size_t end = box.text.find(NewLine, at);
+    if (end == std::string::npos) end = box.text.size();
+    line = box.text.substr(at, end - at);
+    if (line.find_first_not_of(' ') == std::string::npos) break;
+    words += " " + line;
+    at = end + NewLine.size();
+  }
+  std::string said;
+  for (char c : Upper(words)) {
+    if (c == ' ' && (said.empty() || said.back() == ' ')) continue;
+    said += c;
+  }
+  while (!said.empty() && (said.back() == ' ' || said.back() == '.')) said.pop_back();
+  return head + said + ".";
+}
+
+}  // namespace
+
 void RunSafetyFactorAnalysis() {
   platform::BusyPointer busy;
+  MethodWithoutFactor(1).clear();
+  MethodWithoutFactor(2).clear();
   if (FSActive > 0.0001) {
     for (int side = 1; side <= 2; ++side) {
       for (int layer = 1; layer <= NumSoilLayers(side); ++layer) {
@@ -633,43 +729,41 @@ void RunSafetyFactorAnalysis() {
       }
     }
   }
-  const int methods = WallType == "A" ? 2 : 1;
   const double B = WallBottomElev;
   // A trial at a factor tried before (the search again with every trial closed as a
   // design, the check of the factor found) takes the wedge forces it had.
   const WedgeForceReuse reuse;
-  for (int m = 1; m <= methods; ++m) {
-    int AnchorIndex = 0;
-    std::optional<AnalysisClosedAsDesign> closure;
+  if (WallType != "A") {
     FactorAnswers answers;
-    const FactorTrial trial = [&](double FS, double& tip, Boxes& boxes) {
-      const Found found = SteeringTrial(m, FS, AnchorIndex, boxes);
-      tip = found == Found::Tip ? TipElev(m) : 0;
-      return found;
-    };
-    if (!SearchFactorClosingIfNeeded(m, B, trial, answers, closure)) return;
-    // The coarse trials only steer: their passive tips are those down to the given
-    // bottom, and their sums close to the coarse part of the largest pressure. A factor is
-    // the wall's only if the design routine's design at it, closed as any design and with
-    // the passive tips its own tip reaches, puts the tip within 0.1 ft of the bottom;
-    // where it does not, the search starts again with every trial such a design.
-    if (!closure) {
-      closure.emplace();
-      Boxes held;
-      const Found found = SteeringTrial(m, FSPassiveUsed(1, 1, m), AnchorIndex, held);
-      if (found == Found::Stop) return;
-      const bool reaches = found == Found::Tip && std::fabs(TipElev(m) - B) <= 0.1;
-      if (!reaches && !SearchFactorClosingIfNeeded(m, B, trial, answers, closure)) return;
+    AnalyseMethod(1, B, answers);
+    return;
+  }
+  // An anchored wall's two methods are two answers: where one method has no factor (the
+  // fixed surface's passive line locks at the wall friction its factor develops, its tip
+  // leaps past the bottom) the other's factor still stands, and the report says why the
+  // first has none. Where neither has one, the run ends with the box of the first, as it
+  // always did; a No to searching on ends it at once.
+  Boxes refused[2];
+  for (int m = 1; m <= 2; ++m) {
+    FactorAnswers answers;
+    platform::HeldBoxes hold;
+    const bool analysed = AnalyseMethod(m, B, answers);
+    Boxes boxes = hold.Take();
+    if (analysed || answers.Declined()) {
+      hold.Show(boxes);
+      if (!analysed) return;
+      continue;
     }
-    if (!SolveAccepted(m, AnchorIndex)) return;
-    if (!CheckProfileBalance(m).BalancesAsPrinted()) {
-      RequireBalancedProfile(m);
-      if (AbortRun != 0) return;
-    }
-    // At a factor whose wall would need its anchor to push, the wall is refused as its
-    // design at that factor is.
-    if (WallType == "A" && RefuseAnchorInCompression(m)) return;
-    WriteResultsFile(m);
-    if (AbortRun != 0) return;
+    AbortRun = 0;
+    MethodWithoutFactor(m) = WhyNoFactor(m, boxes);
+    // Its trials' warnings belong to no printed result.
+    WedgeNoSolution(m, 1) = WedgeNoSolution(m, 2) = 0;
+    refused[m - 1] = std::move(boxes);
+  }
+  if (!MethodWithoutFactor(1).empty() && !MethodWithoutFactor(2).empty()) {
+    MethodWithoutFactor(1).clear();
+    MethodWithoutFactor(2).clear();
+    ShowBoxes(refused[0]);
+    AbortRun = 1;
   }
 }

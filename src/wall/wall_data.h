@@ -19,10 +19,16 @@ inline platform::Array<double, 2> TipElev;       // ft
 inline platform::Array<int, 2> TipIndex;
 inline platform::Array<double, 2> ToePressure;   // psf, net pressure at the tip
 inline platform::Array<double, 2> AnchorForce;   // lb per ft, positive when the anchor holds the wall back
-// 1 where the design's passive pressures are bounded by other tips than those of the
-// soil pressure section (its wall reaches tips below the zero point whose wedges take
-// resistance), else 0.
-inline platform::Array<int, 2> PassiveBoundedOtherwise;
+// Why a design's pressures differ from the soil pressure section's, for the report's
+// note: kSameAsSection; kOwnTipsWedges, its passive pressures bounded by other tips than
+// the section's (its wall reaches tips below the zero point whose wedges take
+// resistance); kOwnTipsSeepage, the seepage its tip follows (the section's is the first
+// pass's).
+enum PressuresDiffer { kSameAsSection = 0, kOwnTipsWedges = 1, kOwnTipsSeepage = 2 };
+inline platform::Array<int, 2> PressuresDifferBy;
+// An anchored analysis whose search found no factor by one method: the report's line
+// saying why (the other method's factor stands); empty where the method has its factor.
+inline platform::Array<std::string, 2> MethodWithoutFactor;
 
 // ---- result profiles: one method at a time (the last solved or read back) ----
 inline platform::Array<double, 301> ResultElev;         // ft; a jump point appears twice

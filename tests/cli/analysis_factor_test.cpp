@@ -616,6 +616,86 @@ const char* kSandsLineLoadPullingBack =
     "HORIZONTAL LINE 1 5.73 -1200\n"
     "FINISHED\n";
 
+// An anchored wall whose fixed earth factor lies where the fixed surface's passive line
+// behind the wall locks (a wall friction of 20 degrees in a 36 degree sand, developed at
+// factors near 0.6 past 45 - phi / 2): free earth crosses the bottom near 0.96, where
+// nothing locks.
+const char* kFixedEarthLockedFreeEarthCrossing =
+    "'ANCHORED, FIXED EARTH LOCKED BY THE WALL FRICTION BEHIND\n"
+    "CONTROL ANCHORED ANALYSIS 1.27\n"
+    "WALL 17.50 15.80 -12.20 29E6 118.7\n"
+    "SURFACE RIGHTSIDE 2 0 17.50\n9.30 17.90\n"
+    "SURFACE LEFTSIDE 2 0 3.40\n8.10 0.50\n"
+    "SOIL RIGHTSIDE STRENGTHS 2\n116 113 30 0 17 0 11.30 0\n137 123 36 0 20 0\n"
+    "SOIL LEFTSIDE STRENGTHS 2\n104 102 33 0 5 0 -4.50 0\n107 95 0 842 0 0\n"
+    "WATER ELEVATIONS 62.4 15.60 2.10 15.41 0.07\n"
+    "VERTICAL LINE RIGHTSIDE 1 1.0 2173\n"
+    "FINISHED\n";
+
+// Where one method has no factor the other's still stands: the report prints it in its
+// column, the other column empty, with one line saying why and what to do, and the
+// results of the method that has a factor.
+TEST_F(AnalysisFactorTest, AMethodWithoutAFactorLeavesTheOthersFactorStanding) {
+  Runner runner(dir_);
+  const struct {
+    const char* what;
+    const char* file;
+    const char* wedge;
+    double bottom;
+    const char* why;
+  } cases[] = {
+      {"fixed earth locked", kFixedEarthLockedFreeEarthCrossing, "F", -12.20,
+       "NO FIXED EARTH FACTOR: WALL FRICTION TOO HIGH FOR FIXED SURFACE; USE SWEEP SEARCH."},
+      // A line load pulling the wall back near its anchor: at the factor its fixed earth
+      // tip reaches the bottom the anchor would have to push.
+      {"anchor in compression", kSandsLineLoadPullingBack, "S", -4.81,
+       "NO FIXED EARTH FACTOR: AT ITS FACTOR THE ANCHOR FORCE IS COMPRESSION."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string report;
+    const auto run = runner.Solve(c.file, c.wedge, report);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(BoxesShown(run.output).empty()) << run.output;
+    const std::string why = std::string("\n     ") + c.why + "\r\n";
+    const std::size_t at = report.find(why);
+    EXPECT_NE(at, std::string::npos) << report.substr(0, 12000);
+    EXPECT_EQ(report.find(why, at + 1), std::string::npos);
+    // The free earth column alone: the value ends in column 55 and nothing follows it.
+    std::istringstream lines(report);
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      for (const char* label : {"FACTOR OF SAFETY", "PASSIVE FACTOR OF SAFETY", "MAXIMUM BENDING MOMENT (LB-FT)",
+                                "ANCHOR FORCE (LB)"}) {
+        if (line.rfind(std::string("     ") + label, 0) == 0) {
+          EXPECT_EQ(line.size(), 55u) << line;
+        }
+      }
+    }
+    const std::vector<double> fs = Values(report, "FACTOR OF SAFETY");
+    ASSERT_EQ(fs.size(), 1u);
+    const auto tables = ResultsTables(report);
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_NE(report.find("*   BY FREE EARTH METHOD   *"), std::string::npos);
+    EXPECT_EQ(report.find("*   BY FIXED EARTH METHOD  *"), std::string::npos);
+    EXPECT_LT(StaticsMiss(tables[0]), 1e-3);
+    EXPECT_NEAR(tables[0].back().z, c.bottom, 0.105);
+    // Designs of the wall 0.01 either side of the printed factor put the free earth tip
+    // on either side of the bottom: the factor lies within 0.01 of where they cross.
+    const Tip lower = runner.DesignTip(DesignOf(c.file, fs[0] - 0.01, std::nullopt), c.wedge, 1);
+    const Tip higher = runner.DesignTip(DesignOf(c.file, fs[0] + 0.01, std::nullopt), c.wedge, 1);
+    ASSERT_TRUE(lower.elev && higher.elev);
+    EXPECT_GT(*lower.elev, c.bottom);
+    EXPECT_LT(*higher.elev, c.bottom);
+  }
+  // The advice holds: by the sweep search both methods have their factor.
+  std::string swept;
+  const auto sweep = runner.Solve(kFixedEarthLockedFreeEarthCrossing, "S", swept);
+  EXPECT_EQ(sweep.status, 0) << sweep.output;
+  EXPECT_EQ(Values(swept, "PASSIVE FACTOR OF SAFETY").size(), 2u);
+  EXPECT_EQ(swept.find("EARTH FACTOR:"), std::string::npos);
+}
+
 // Rows with a box are walls whose factor lies where no trial computes: the run ends with
 // that box alone and prints no factor.
 TEST_F(AnalysisFactorTest, TrialsThatFailAtTheirFactorSteerTheSearch) {
@@ -696,9 +776,6 @@ TEST_F(AnalysisFactorTest, WallsWithoutAFactorShowOneBoxThatSaysWhy) {
     const char* box;   // the start of the one box shown: its title and first line
     const char* also;  // more of its text
   } cases[] = {
-      // A line load pulling the wall back near its anchor: at the factor its fixed earth
-      // tip reaches the bottom the anchor would have to push.
-      {"anchor in compression", kSandsLineLoadPullingBack, "S", "QUELDAR [0] CONDITIONS ENCOUNTERED WHERE ANCHORED WALL TENDS", "ANCHOR FORCE IS COMPRESSION."},
       // A stiff clay 6 ft high stands by itself up to a factor of 2c / (gamma H) = 7.6.
       {"no wall needed up to 5.0",
        "'CANTILEVER, STIFF CLAY STANDING BY ITSELF\n"
@@ -896,27 +973,182 @@ TEST_F(AnalysisFactorTest, APassiveLineNoPushHoldsDesignsNoWall) {
     EXPECT_LE(*tip.elev, previous + 0.005);
     previous = *tip.elev;
   }
-  // The fixed earth tip leaps past the bottom: the analysis prints no factor, and the
-  // designs just outside the bracket it names lie on either side of the bottom.
+  // The fixed earth tip leaps past the bottom: the analysis prints no fixed earth factor,
+  // its line names the leap, and the designs just outside the bracket it names lie on
+  // either side of the bottom. Free earth's factor, which the tips above cross the bottom
+  // at, stands.
   std::string report;
   const auto run = runner.Solve(file, "F", report);
-  EXPECT_EQ(run.status, 1);
-  const std::vector<std::string> boxes = BoxesShown(run.output);
-  ASSERT_EQ(boxes.size(), 1u) << run.output;
-  EXPECT_EQ(boxes[0].rfind("INCONSISTENT RESULTS", 0), 0u) << boxes[0];
-  EXPECT_NE(run.output.find("FIXED EARTH METHOD"), std::string::npos) << run.output;
-  EXPECT_TRUE(Values(report, "FACTOR OF SAFETY").empty());
-  const std::string between = "appears to be between ";
-  const std::size_t at = run.output.find(between);
-  ASSERT_NE(at, std::string::npos) << run.output;
-  char* end = nullptr;
-  const double a = std::strtod(run.output.c_str() + at + between.size(), &end);
-  const double b = std::strtod(end + std::string(" and").size(), nullptr);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(BoxesShown(run.output).empty()) << run.output;
+  ASSERT_EQ(Values(report, "FACTOR OF SAFETY").size(), 1u);
+  ExpectFactorsTheWallHas(runner, file, "F", report, bottom);
+  const std::string leap = "\n     NO FIXED EARTH FACTOR: ITS TIP LEAPS PAST THE BOTTOM ";
+  const std::size_t at = report.find(leap);
+  ASSERT_NE(at, std::string::npos) << report;
+  // "AT A FACTOR OF a." where the bracket closed on the leap, else "BETWEEN a AND b."
+  const std::string said = report.substr(at + leap.size(), report.find('\r', at + 1) - at - leap.size());
+  const std::vector<std::string> w = Words(said);
+  double a = 0, b = 0;
+  if (w.size() == 5 && w[0] == "AT" && w[1] == "A" && w[2] == "FACTOR" && w[3] == "OF" && w[4].back() == '.') {
+    a = b = std::strtod(w[4].c_str(), nullptr);
+  } else {
+    ASSERT_TRUE(w.size() == 4 && w[0] == "BETWEEN" && w[2] == "AND" && w[3].back() == '.') << said;
+    a = std::strtod(w[1].c_str(), nullptr);
+    b = std::strtod(w[3].c_str(), nullptr);
+  }
+  ASSERT_GT(a, 0.2) << said;
   const Tip lower = runner.DesignTip(DesignOf(file, std::min(a, b) - 0.01, std::nullopt), "F", 2);
   const Tip higher = runner.DesignTip(DesignOf(file, std::max(a, b) + 0.01, std::nullopt), "F", 2);
   ASSERT_TRUE(lower.elev && higher.elev);
   EXPECT_GT(*lower.elev, bottom + 0.1);
   EXPECT_LT(*higher.elev, bottom - 0.1);
+}
+
+// A clay that stands by itself behind an anchored wall (c 700 psf, 10 ft high), cracked
+// half a foot below the dredge line, over a sand whose active pressure (Rankine, phi 32)
+// outweighs the front sand's passive (phi 25 at a factor of 1.5) down to about -2: nothing
+// drives the wall above the dredge line, the sand drives it from below. Its designs once
+// said the soil needed no wall, and its analysis that the factor lay above 5.
+const char* kThinClayOverADrivingSand =
+    "'ANCHORED, THIN CLAY OVER A DRIVING SAND\n"
+    "CONTROL ANCHORED ANALYSIS 1.00\n"
+    "WALL 10.00 8.00 -3.50 29E6 38.3\n"
+    "SURFACE RIGHTSIDE 1 0 10.00\n"
+    "SURFACE LEFTSIDE 1 0 0.00\n"
+    "SOIL RIGHTSIDE STRENGTHS 2\n110 115 0 700 0 300 -0.50 0\n120 125 32 0 0 0\n"
+    "SOIL LEFTSIDE STRENGTHS 1\n110 115 25 0 0 0\n"
+    "FINISHED\n";
+
+// The soil pressure section's rows: elevation and net active pressure (a twin row of a
+// jump carries "+" or "-").
+std::vector<std::pair<double, double>> NetActiveRows(const std::string& report) {
+  std::vector<std::pair<double, double>> rows;
+  std::istringstream in(report.substr(report.find("II.--SOIL PRESSURES")));
+  for (std::string line; std::getline(in, line);) {
+    std::vector<std::string> w = Words(line);
+    if (w.size() != 7) {
+      if (!rows.empty()) break;
+      continue;
+    }
+    if (w[0].back() == '+' || w[0].back() == '-') w[0].pop_back();
+    char* end = nullptr;
+    const double z = std::strtod(w[0].c_str(), &end);
+    if (*end != '\0') continue;
+    rows.emplace_back(z, std::strtod(w[4].c_str(), nullptr));
+  }
+  return rows;
+}
+
+// The force of a piecewise linear diagram from the top down to `tip`, and its moment
+// about `pivot` (positive where it pushes the wall toward the left side below the pivot).
+std::pair<double, double> ForceAndMoment(const std::vector<std::pair<double, double>>& rows, double tip, double pivot) {
+  double force = 0, moment = 0;
+  for (std::size_t k = 0; k + 1 < rows.size() && rows[k].first > tip; ++k) {
+    double z1 = rows[k].first, p1 = rows[k].second, z2 = rows[k + 1].first, p2 = rows[k + 1].second;
+    if (z1 == z2) continue;
+    if (z2 < tip) {
+      p2 = p1 + (p2 - p1) * (z1 - tip) / (z1 - z2);
+      z2 = tip;
+    }
+    const double h = z1 - z2, arm = pivot - z1, slope = (p2 - p1) / h;
+    force += (p1 + p2) * h / 2;
+    moment += p1 * arm * h + (p1 + slope * arm) * h * h / 2 + slope * h * h * h / 3;
+  }
+  return {force, moment};
+}
+
+// A clay standing by itself behind an anchored wall whose front resists first, below the
+// dredge line, before a strip and a line load behind drive the wall far harder a little
+// deeper (by the fixed surface): the push outweighs that resistance, and the wall is
+// driven from below.
+const char* kFrontResistsThenLoadsDrive =
+    "'ANCHORED, THE FRONT RESISTS, THEN LOADS BEHIND DRIVE\n"
+    "CONTROL ANCHORED DESIGN 1.27 1.80\n"
+    "WALL 16.60 14.90\n"
+    "SURFACE RIGHTSIDE 2 0 16.60\n12.50 17.80\n"
+    "SURFACE LEFTSIDE 1 0 9.80\n"
+    "SOIL BOTH STRENGTHS 2\n115 113 0 639 0 0 -0.10 0\n116 106 26 113 0 0\n"
+    "WATER ELEVATIONS 62.4 6.70 4.80\n"
+    "VERTICAL LINE RIGHTSIDE 1 12.6 2931\n"
+    "VERTICAL STRIP RIGHTSIDE 1 5.3 14.3 1058\n"
+    "FINISHED\n";
+
+TEST_F(AnalysisFactorTest, AWallDrivenOnlyFromBelowTheDredgeLineDesigns) {
+  Runner runner(dir_);
+  const double deg = std::atan(1.0) / 45;
+  auto tan2 = [](double a) { return std::tan(a) * std::tan(a); };
+  // Rankine at -1.0 ft: the sand's active under 10.5 ft of clay and half a foot of sand,
+  // the front sand's passive at its developed angle.
+  const double ka = tan2(45 * deg - 16 * deg);
+  const double kp = tan2(45 * deg + std::atan(std::tan(25 * deg) / 1.5) / 2);
+  const double netAtMinus1 = ka * (115 * 10.5 + 125 * 0.5) - kp * 115 * 1.0;
+  ASSERT_GT(netAtMinus1, 150);
+  const struct {
+    const char* what;
+    std::string file;
+    double dredge, anchor;
+    double pushEnd, deep;  // free earth's moment about the anchor is positive at the first, negative at the second
+    std::vector<std::string> wedges = {"F", "S"};
+  } cases[] = {
+      {"thin clay over a driving sand", DesignOf(kThinClayOverADrivingSand, 1.5, std::nullopt), 0.0, 8.0, -2.0, -10.0},
+      // By the sweep the loads reach the wall above the dredge line.
+      {"the front resists, then loads behind drive", kFrontResistsThenLoadsDrive, 9.8, 14.9, 1.0, -10.0, {"F"}},
+  };
+  for (const auto& c : cases) {
+    for (const std::string& wedge : c.wedges) {
+      SCOPED_TRACE(std::string(c.what) + ", wedge " + wedge);
+      std::string report;
+      const auto run = runner.Solve(c.file, wedge, report);
+      ASSERT_EQ(run.status, 0) << run.output;
+      EXPECT_TRUE(BoxesShown(run.output).empty()) << run.output;
+      const auto rows = NetActiveRows(report);
+      ASSERT_GT(rows.size(), 20u);
+      for (const auto& [z, p] : rows) {
+        if (z > c.dredge) EXPECT_EQ(p, 0) << z;  // nothing drives the wall above the dredge line
+        if (c.dredge == 0 && z == -1.0) EXPECT_NEAR(p, netAtMinus1, 0.2);
+      }
+      // Free earth: the net diagram's moment about the anchor vanishes at the tip, and the
+      // anchor takes its force. The printed tip interpolates between grid points: within
+      // 0.02 ft of where the statics put it.
+      const std::vector<double> tips = Values(report, "WALL BOTTOM ELEVATION (FT)");
+      const std::vector<double> anchors = Values(report, "ANCHOR FORCE (LB)");
+      ASSERT_EQ(tips.size(), 2u);
+      ASSERT_EQ(anchors.size(), 2u);
+      double lo = c.pushEnd, hi = c.deep;
+      ASSERT_GT(ForceAndMoment(rows, lo, c.anchor).second, 0);
+      ASSERT_LT(ForceAndMoment(rows, hi, c.anchor).second, 0);
+      for (int i = 0; i < 60; ++i) {
+        const double mid = (lo + hi) / 2;
+        (ForceAndMoment(rows, mid, c.anchor).second > 0 ? lo : hi) = mid;
+      }
+      EXPECT_NEAR(tips[0], lo, 0.02);
+      const double force = ForceAndMoment(rows, lo, c.anchor).first;
+      EXPECT_GT(force, 0);  // the anchor pulls
+      EXPECT_NEAR(anchors[0], force, 0.03 * force + 1);
+      // Fixed earth holds the tip below free earth's, its anchor pulling too.
+      EXPECT_LT(tips[1], tips[0]);
+      EXPECT_GT(anchors[1], 0);
+      for (const auto& table : ResultsTables(report)) EXPECT_LT(StaticsMiss(table), 1e-3);
+    }
+  }
+  // The same soils hold a cantilever: its table balances down to a tip below the push.
+  std::string cantilever = DesignOf(kThinClayOverADrivingSand, 1.5, std::nullopt);
+  cantilever.replace(cantilever.find("ANCHORED DESIGN"), 8, "CANTILEVER");
+  cantilever.replace(cantilever.find("WALL 10.00 8.00"), 15, "WALL 10.00");
+  for (const std::string wedge : {"F", "S"}) {
+    SCOPED_TRACE("cantilever, wedge " + wedge);
+    std::string report;
+    const auto run = runner.Solve(cantilever, wedge, report);
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::vector<double> tip = Values(report, "WALL BOTTOM ELEV. (FT)");
+    ASSERT_EQ(tip.size(), 1u);
+    EXPECT_LT(tip[0], -2.0);
+    const auto tables = ResultsTables(report);
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_LT(StaticsMiss(tables[0]), 1e-3);
+    EXPECT_NEAR(tables[0].back().z, tip[0], 0.005);
+  }
 }
 
 TEST_F(AnalysisFactorTest, PrintedFactorsAreOnesTheWallHas) {
@@ -933,6 +1165,7 @@ TEST_F(AnalysisFactorTest, PrintedFactorsAreOnesTheWallHas) {
       {"clay over sand, line load", kClayOverSand, 21.4},
       {"clay over sands, rising front", kClayOverSandsRisingFront, 21.4},
       {"clay, half a foot of embedment", kClayHalfFoot, -0.5},
+      {"anchored, driven only from below the dredge line", kThinClayOverADrivingSand, -3.5},
   };
   for (const auto& c : cases) {
     for (const std::string& wedge : c.wedges) {

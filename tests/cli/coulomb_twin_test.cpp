@@ -3,7 +3,8 @@
 // method; the same wall with no adhesion goes by Coulomb's coefficients, which without
 // wall friction are Rankine's with the tension crack cut off. The trace changes no
 // strength, so the two must design alike: the fixed surface, whose failure lines bend at
-// the layer bottoms as Rankine's planes do, within 0.3 ft of the twin either way; the
+// the layer bottoms as Rankine's planes do, within 0.1 ft of the twin either way (over
+// 3,600 campaign pairs it kept within 0.06 ft); the
 // sweep search, whose straight trial lines compromise between a sand and the clay under
 // it, no shallower than its straight-line limit allows and not much deeper.
 //
@@ -29,7 +30,7 @@
 
 namespace {
 
-constexpr double kFixedBound = 0.3;           // ft, either way
+constexpr double kFixedBound = 0.1;           // ft, either way
 constexpr double kSweepShallowFt = 0.3;       // ft, plus
 constexpr double kSweepShallowShare = 0.3;    // of the twin's penetration below the dredge line
 constexpr double kSweepDeeper = 0.5;          // ft
@@ -161,6 +162,26 @@ const TwinPair kPairs[] = {
      "SOIL LEFTSIDE STRENGTHS 1\n"
      "113.6 105.6 34.1 0 0.0 0\n"
      "WATER ELEVATIONS 62.4 0.82 -0.41\n"},
+    {"K3169", "a compressed band whose own crack ends 0.2 ft above its bottom, over a stiff clay",
+     "CONTROL CANTILEVER DESIGN 1.00 1.50\n"
+     "WALL 24.65\n"
+     "SURFACE RIGHTSIDE 1 0.00 24.65\n"
+     "SURFACE LEFTSIDE 1 0.00 0.00\n"
+     "SOIL RIGHTSIDE STRENGTHS 2\n"
+     "131.2 123.2 20.0 122 0.0 0.01 21.63 0.000\n"
+     "114.6 106.6 0.0 1331 0.0 0.01\n"
+     "SOIL LEFTSIDE STRENGTHS 1\n"
+     "113.9 105.9 30.5 0 0.0 0\n"},
+    {"K0928", "0.79 ft of sand, thinner than the grid's foot, over a stiff clay",
+     "CONTROL CANTILEVER DESIGN 1.00 1.50\n"
+     "WALL 22.54\n"
+     "SURFACE RIGHTSIDE 1 0.00 22.54\n"
+     "SURFACE LEFTSIDE 1 0.00 0.00\n"
+     "SOIL RIGHTSIDE STRENGTHS 2\n"
+     "117.7 109.7 30.4 0 0.0 0 21.75 0.000\n"
+     "127.4 119.4 0.0 1443 0.0 0.01\n"
+     "SOIL LEFTSIDE STRENGTHS 1\n"
+     "129.7 121.7 29.2 0 0.0 0\n"},
     {"K0087", "anchored: a trace of sand over a clay over a sand",
      "CONTROL ANCHORED DESIGN 1.00 1.50\n"
      "WALL 15.58 12.01\n"

@@ -2812,6 +2812,8 @@ double LargestOverCracks(const Problem& p, const Side& s, const std::vector<std:
                          const std::function<double(double)>& force);
 bool Cracks(const Side& s);
 double CrackBottom(const Problem& p, const Side& s);
+std::vector<double> CrackBends(const Problem& p, const Side& s);
+bool NearCrackEdge(const Problem& p, const Side& s, double depth);
 
 // The wedge as far as a crack at xc (past the exit: the whole wedge). No adhesion acts on
 // the wall above the crack's bottom there.
@@ -2912,7 +2914,8 @@ template <class Visit>
 void WalkColumn(const Problem& p, const Side& s, const std::vector<std::pair<double, double>>& g, double x, double fs,
                 double to, Visit visit) {
   const double top = GroundAt(g, x);
-  std::vector<double> levels;
+  thread_local std::vector<double> levels;
+  levels.clear();
   for (std::size_t i = 0; i + 1 < s.layers.size(); ++i)
     if (BottomAt(s, i, x) < top) levels.push_back(BottomAt(s, i, x));
   const bool right = &s == &p.right;
@@ -2933,7 +2936,20 @@ void WalkColumn(const Problem& p, const Side& s, const std::vector<std::pair<dou
     const double next = std::max(i < levels.size() ? levels[i] : to, to);
     const double mid = (y + next) / 2;
     const Layer& l = s.layers[LayerHolding(s, x, mid)];
-    const double ka = std::pow(std::tan(kPi / 4 - Developed(l.phi, fs) / 2), 2);
+    // Rankine's coefficients of the developed frictions, kept for the friction angles and
+    // factors met lately (a column passes its few layers again and again).
+    struct KaOf {
+      double phi, fs, ka;
+    };
+    thread_local KaOf kept[8] = {};
+    thread_local int slot = 0;
+    double ka = -1;
+    for (const KaOf& k : kept)
+      if (k.phi == l.phi && k.fs == fs && k.ka > 0) ka = k.ka;
+    if (ka < 0) {
+      ka = std::pow(std::tan(kPi / 4 - Developed(l.phi, fs) / 2), 2);
+      kept[slot] = {l.phi, fs, ka}, slot = (slot + 1) % 8;
+    }
     double unit = l.moist;
     if (s.water != kNoWater && mid < s.water) unit = l.sat - p.gammaW;
     if (mid < seepTop && mid > seepBottom) unit += (right ? 1 : -1) * p.gradient * p.gammaW;
@@ -3347,8 +3363,7 @@ WedgeForceSet WedgeForces(const Problem& p, const Side& s, const std::vector<dou
       auto& below = active ? r.activeBelow : r.passiveBelow;
       // Each stretch from the ground or a layer bottom down to the next bottom or the end;
       // the active ones end at the crack's bottom too, where the force bends sharply.
-      const double crackDepth = active ? s.surface - CrackBottom(p, s) : 0;
-      auto crackAt = [&](std::size_t k) { return crackDepth > 0 && !bottom[k] && std::abs(depth[k] - crackDepth) <= 0.05; };
+      auto crackAt = [&](std::size_t k) { return active && !bottom[k] && NearCrackEdge(p, s, depth[k]); };
       for (std::size_t top = 0; top < n;) {
         std::size_t end = top + 1;
         while (end < n && !bottom[end] && !crackAt(end)) ++end;
@@ -3445,6 +3460,34 @@ double CrackBottom(const Problem& p, const Side& s) {
   return s.surface - CrackDepth(p, s, ground, 0, p.fsA);
 }
 
+// Where the column at the wall turns from a pull to a push or back inside one soil above
+// the crack's bottom (a band pressing between two zones in tension): the active diagram
+// bends there too.
+std::vector<double> CrackBends(const Problem& p, const Side& s) {
+  std::vector<double> out;
+  const double zc = CrackBottom(p, s);
+  if (!(zc < s.surface - 1e-4)) return out;
+  const std::vector<std::pair<double, double>> ground = {{0, s.surface}, {1, s.surface}};
+  double y = s.surface;
+  WalkColumn(p, s, ground, 0, p.fsA, zc, [&](double s0, double s1, double h) {
+    if ((s0 < 0) != (s1 < 0) && s0 != 0 && s1 != 0) {
+      const double e = y - h * s0 / (s0 - s1);
+      if (e < s.surface - 1e-4 && e > zc + 1e-4) out.push_back(e);
+    }
+    y -= h;
+  });
+  return out;
+}
+
+// Whether a point `depth` below the ground stands for the crack's bottom or a bend.
+bool NearCrackEdge(const Problem& p, const Side& s, double depth) {
+  const double crackDepth = s.surface - CrackBottom(p, s);
+  if (crackDepth > 0 && std::abs(depth - crackDepth) <= 0.05) return true;
+  for (const double e : CrackBends(p, s))
+    if (std::abs(depth - (s.surface - e)) <= 0.05) return true;
+  return false;
+}
+
 std::vector<double> GridElevations(const Problem& p) {
   std::vector<double> g = {p.top, p.right.surface, p.left.surface, p.dredge() - 1};
   if (p.anchored) g.push_back(p.anchor);
@@ -3464,10 +3507,13 @@ std::vector<double> GridElevations(const Problem& p) {
   // of its own unless one lies within 0.05 ft.
   if (p.wedge != Wedge::None)
     for (const Side* s : {&p.right, &p.left}) {
-      const double e = CrackBottom(p, *s);
-      if (!(e < s->surface - 1e-4) || !(e > p.dredge() - 85)) continue;
-      if (std::any_of(g.begin(), g.end(), [&](double x) { return std::abs(x - e) <= 0.05; })) continue;
-      g.insert(std::lower_bound(g.begin(), g.end(), e, std::greater<double>()), e);
+      std::vector<double> edges = CrackBends(p, *s);
+      edges.push_back(CrackBottom(p, *s));
+      for (const double e : edges) {
+        if (!(e < s->surface - 1e-4) || !(e > p.dredge() - 85)) continue;
+        if (std::any_of(g.begin(), g.end(), [&](double x) { return std::abs(x - e) <= 0.05; })) continue;
+        g.insert(std::lower_bound(g.begin(), g.end(), e, std::greater<double>()), e);
+      }
     }
   return g;
 }
@@ -3581,11 +3627,10 @@ const WedgeDiagram& WedgeDiagramOf(const Problem& p, const Side& s) {
     mp[j] = (f.passive[j + 1] - f.passiveBelow[j]) / h[j];
   }
   // The active means end at the crack's bottom as at a layer bottom.
-  const double crackDepth = s.surface - CrackBottom(p, s);
   bool activeMeans = true;
   auto bottom = [&](std::size_t k) {
     return (s.layers.size() > 1 && BottomAtDepth(s, d.depth[k]).has_value()) ||
-           (activeMeans && crackDepth > 0 && std::abs(d.depth[k] - crackDepth) <= 0.05);
+           (activeMeans && NearCrackEdge(p, s, d.depth[k]));
   };
   // Just above and just below point k, from the means m.
   auto above = [&](const std::vector<double>& m, std::size_t k) {
@@ -3769,9 +3814,10 @@ TEST_F(EngineeringChecks, LayeredWedgeSidesWithWaterAndSeepage) {
     ASSERT_NEAR(SeepageBottom(c), -12, 1e-12);
     SCOPED_TRACE(InputFile(c));
     // The front's top soil presses in a band over a clay still in tension, cracked to the
-    // clay's zone: its pressures agree with the statics here to 0.5 psf, but the design
-    // lies 0.03 to 0.04 ft (0.6 % of the moment) shallower than the statics' design on
-    // them, an open gap in the design's passes.
+    // clay's zone: the printed pressures agree with the statics here to 0.5 psf, but the
+    // design lies 0.03 to 0.04 ft (0.6 % of the moment) shallower than the statics'
+    // design on them. The cause is not found yet; the gap is held to three times the
+    // tolerances so that it cannot grow unseen.
     ExpectDesign(Solve("wedge-layered-seepage-" + method, InputFile(c), "--wedge " + method), c, 3);
   }
 }

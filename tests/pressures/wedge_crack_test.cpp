@@ -156,7 +156,8 @@ TEST_F(WedgeCrackTest, ASandCoverDoesNotHoldTheClayBeneathItFromCracking) {
   const double gs = 120, phiS = 32, gc = 110;
   const double kaS = std::pow(std::tan(kPi / 4 - phiS * kDeg / 2), 2);
   const CoverCase cases[] = {
-      {"a trace of sand", 0.01, 500}, {"a foot of sand", 1, 500},       {"4 ft of sand", 4, 500},
+      {"a trace of sand", 0.01, 500}, {"0.8 ft of sand", 0.8, 500}, {"a foot of sand", 1, 500},
+      {"4 ft of sand", 4, 500},
       {"sand to 1 ft above the zone's end", 7.5, 500},                  {"sand past the zone", 10, 500},
       {"a stiff clay under several feet of sand", 5, 1500},
   };
@@ -198,6 +199,13 @@ TEST_F(WedgeCrackTest, ASandCoverDoesNotHoldTheClayBeneathItFromCracking) {
       ++checked;
     }
     EXPECT_GT(checked, 5);
+    // The printed diagram keeps the sand's push: Rankine's value at its bottom, even where
+    // the sand is thinner than the grid's foot.
+    if (cc.t >= 0.5) {
+      const int pb = PointAt(-cc.t);
+      ASSERT_NEAR(GridElev(pb), -cc.t, 1e-9);
+      EXPECT_NEAR(ActivePressure(1, pb, 2), kaS * gs * cc.t, 0.02 * kaS * gs * cc.t + 0.5);
+    }
    }
   }
 }

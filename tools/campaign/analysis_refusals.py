@@ -10,7 +10,8 @@ factor-of-safety search.
 
 run: solves every analysis .dat of PROBLEMDIR by wedge F and S (timeout 60, --answer-no,
 TEMP a scratch folder of the worker's own) and records each run's status, boxes, printed
-factors and anchor forces and its time. A refused run (status 1) is classed by the box
+factors and anchor forces (on an anchored wall one per method, null for a method printed
+without a factor, with the report's line saying why) and its time. A refused run (status 1) is classed by the box
 that ended it, and designs of the same wall at passive factors 0.2 to 5.0 decide whether
 the wall has a factor at all: one whose design tip lies within 0.1 ft of the given bottom,
 by every method. --seeds-from keeps only the g<seed>.dat named in FILE (one seed a line)
@@ -20,7 +21,8 @@ outside (statics of the printed tables, the last row at the bottom, designs at t
 status or factors differ from those of BEFORE.json.
 
 compare: refusals by kind before and after, changed factors, runs that became solved or
-refused, kinds that changed, anchor forces below 0, the slowest runs.
+refused, kinds that changed, a method's factor lost, methods printed without a factor by
+why, anchor forces below 0, the slowest runs.
 summary: the same tables for one file alone.
 """
 import argparse
@@ -148,6 +150,44 @@ def values(report, label):
             v.append(x)
         return v
     return []
+
+
+# The anchored summary's columns: free earth's values end in column 55, fixed earth's in 75.
+FIXED_EARTH_FROM = 65
+
+
+def method_values(report, label, anchored):
+    """The values of a summary line by method: on an anchored wall one per column, None in
+    a column left empty (an analysis prints no factor for a method that has none, and
+    only the other column's value), so a lone value is given to the method whose column
+    it stands in."""
+    if not anchored:
+        return values(report, label)
+    for line in report.splitlines():
+        colon = line.find(":")
+        if colon < 0 or not line[:colon].rstrip(" ").endswith(label):
+            continue
+        v = [None, None]
+        for m in re.finditer(r"\S+", line[colon + 1:]):
+            x = number(m.group())
+            if x is None:
+                break
+            v[0 if colon + 1 + m.end() <= FIXED_EARTH_FROM else 1] = x
+        return v if any(x is not None for x in v) else []
+    return []
+
+
+NO_FACTOR = re.compile(r"^\s*NO (FREE|FIXED) EARTH FACTOR: (.*?)\s*$")
+
+
+def methods_without_factor(report):
+    """The report's lines for the methods an analysis found no factor for: method, why."""
+    out = []
+    for line in report.splitlines():
+        m = NO_FACTOR.match(line)
+        if m:
+            out.append([1 if m.group(1) == "FREE" else 2, m.group(2)])
+    return out
 
 
 def fixed(v, digits):
@@ -342,21 +382,25 @@ def search_factor(text, designs, method, bottom):
 def outside_check(text, wedge, report, bottom):
     """Every printed factor one the wall has: its table obeys statics and ends at the
     bottom, and designs at the factor -/+ 0.03 put the tip on either side of it."""
-    fs = values(report, "FACTOR OF SAFETY")
-    gradient = values(report, "SEEPAGE GRADIENT")
+    anchored = is_anchored(text)
+    fs = method_values(report, "FACTOR OF SAFETY", anchored)
+    gradient = method_values(report, "SEEPAGE GRADIENT", anchored)
     tables = results_tables(report)
     why = []
-    if not fs:
+    printed = [k for k, f in enumerate(fs) if f is not None]
+    if not printed:
         return {"passed": False, "why": ["no factor printed"], "designs": 0, "design_seconds": 0}
-    if len(tables) != len(fs):
-        return {"passed": False, "why": ["%d tables for %d factors" % (len(tables), len(fs))], "designs": 0,
+    # One results table for each method with a factor, in the methods' order.
+    if len(tables) != len(printed):
+        return {"passed": False, "why": ["%d tables for %d factors" % (len(tables), len(printed))], "designs": 0,
                 "design_seconds": 0}
-    designs = Designs(wedge, is_anchored(text))
+    designs = Designs(wedge, anchored)
     unsure, zigzag = [], []
-    for k, f in enumerate(fs):
+    for n, k in enumerate(printed):
+        f = fs[k]
         m = k + 1
         tag = "method %d, factor %s: " % (m, fixed(f, 2))
-        t = tables[k]
+        t = tables[n]
         if not t:
             why.append(tag + "empty table")
             continue
@@ -365,7 +409,7 @@ def outside_check(text, wedge, report, bottom):
             why.append(tag + "statics miss %.2e" % miss)
         if not abs(t[-1][0] - bottom) <= 0.105:
             why.append(tag + "last row at %.2f" % t[-1][0])
-        g = gradient[k] if len(gradient) > k else None
+        g = gradient[k] if len(gradient) > k and gradient[k] is not None else None
         # A design refused for its strengths (past what the method computes) or, on an
         # anchored wall, by either method says nothing of this method's tip: nearer
         # factors are tried before the side is left unjudged.
@@ -426,14 +470,18 @@ def run_one(task):
     with open(path, encoding="utf-8", errors="replace") as f:
         text = f.read()
     status, out, report, seconds = solve(path, wedge)
+    anchored = is_anchored(text)
     run = {
-        "file": name, "wedge": wedge, "anchored": is_anchored(text), "bottom": given_bottom(text),
-        "status": status, "boxes": parse_boxes(out), "factors": values(report, "FACTOR OF SAFETY"),
-        "anchor_forces": values(report, "ANCHOR FORCE (LB)"), "seconds": round(seconds, 4),
+        "file": name, "wedge": wedge, "anchored": anchored, "bottom": given_bottom(text),
+        "status": status, "boxes": parse_boxes(out), "factors": method_values(report, "FACTOR OF SAFETY", anchored),
+        "anchor_forces": method_values(report, "ANCHOR FORCE (LB)", anchored), "seconds": round(seconds, 4),
+        "no_factor": methods_without_factor(report),
     }
     run["kind"] = run_kind(run)
     bottom = run["bottom"]
-    if status == 1 and bottom is not None:
+    # A refused run, or an anchored one that printed one method's factor alone: do designs
+    # of the wall give it a factor by every method?
+    if (status == 1 or run["no_factor"]) and bottom is not None:
         designs = Designs(wedge, run["anchored"])
         methods = [1, 2] if run["anchored"] else [1]
         found = [search_factor(text, designs, m, bottom) for m in methods]
@@ -584,8 +632,29 @@ def print_checks(name, runs, before=None):
         print("    %-16s %s  %s" % (key(r), r["factors"], "; ".join(r["check"]["zigzag"])))
 
 
+def print_without_factor(name, runs, before=None):
+    """Solved anchored runs that printed one method's factor alone, by the reason printed
+    for the other, and whether designs give that method a factor at the bottom."""
+    rows = [r for r in runs.values() if r["status"] == 0 and r.get("no_factor")]
+    title("One method without a factor, %s: %d runs" % (name, len(rows)))
+    reasons = Counter()
+    for r in rows:
+        for m, why in r["no_factor"]:
+            s = r.get("search")
+            had = s["methods"][m - 1]["factor"] if s else None
+            reasons[("free earth" if m == 1 else "fixed earth", re.sub(r"[0-9.]+", "#", why),
+                     "-" if not s else "yes" if had is not None else "no")] += 1
+    if rows:
+        table(["method", "why", "designs give a factor", "runs"], [[a, b, c, n] for (a, b, c), n in
+                                                                    reasons.most_common()])
+    for r in sorted(rows, key=key)[:40]:
+        b = (before or {}).get(key(r), {})
+        print("  %-16s %s%s  %s" % (key(r), r["factors"], "  before %s %s" % (b.get("factors"), b.get("kind") or "")
+                                    if b else "", "; ".join(w for _, w in r["no_factor"])))
+
+
 def print_negative_anchor(name, runs):
-    neg = [r for r in runs.values() if any(x < 0 for x in r["anchor_forces"])]
+    neg = [r for r in runs.values() if any(x is not None and x < 0 for x in r["anchor_forces"])]
     title("Anchor forces below 0, %s: %d" % (name, len(neg)))
     for r in sorted(neg, key=key):
         print("  %-16s factors %s anchor forces %s" % (key(r), r["factors"], r["anchor_forces"]))
@@ -606,6 +675,7 @@ def print_summary(d):
     rows = [[k, refused[k], with_factor[k]] for k in sorted(refused, key=lambda k: (-refused[k], k))]
     rows.append(["total", sum(refused.values()), sum(with_factor.values())])
     table(["ended by", "refused", "has a factor"], rows)
+    print_without_factor("runs", runs)
     print_checks("runs", runs)
     print_negative_anchor("runs", runs)
     print_slowest("runs", runs)
@@ -668,6 +738,17 @@ def cmd_compare(a):
     else:
         table(["before", "after", "runs"], [[p[0], p[1], n] for p, n in pairs.most_common()])
 
+    title("(f) A method's printed factor lost (printed before, none after)")
+    lost_m = [k for k in both if B[k]["status"] == 0 and A[k]["status"] == 0
+              and any(b is not None and (len(A[k]["factors"]) <= i or A[k]["factors"][i] is None)
+                      for i, b in enumerate(B[k]["factors"]))]
+    if not lost_m:
+        print("  none")
+    for k in lost_m:
+        print("  %-16s before %-14s after %s: %s" % (k, B[k]["factors"], A[k]["factors"],
+                                                    "; ".join(w for _, w in A[k].get("no_factor", []))))
+
+    print_without_factor("after", A, B)
     print_negative_anchor("after", A)
     print_checks("after", A, B)
     for name, runs in (("before", B), ("after", A)):
