@@ -303,33 +303,12 @@ inline double WallDenominator(double s, const SliceFactors& f, double delta) {
   return WallDenominator(s, f, WallFriction(delta));
 }
 // Force on the wall of the slice at the wall (along its wall friction angle), with D
-// the denominator; the caller tests D for 0.
+// the denominator; the caller tests D for 0. Cohesion and adhesion count in full: every
+// active line ends at the tension crack, and no adhesion acts above the crack's depth at
+// the wall, so no tension is left for them to undo.
 inline double WallForce(double s, const SliceFactors& f, double D, double W, double C, double Ad, double sumF,
                         double sinAlpha, double cosAlpha) {
   return ((W - s * C * sinAlpha - s * Ad) * f.B - (sumF - s * C * cosAlpha) * f.A) / D;
-}
-// The active force on the wall (s = +1) where cohesion and adhesion never add to it: a
-// term of the wall slice's cohesion C, of the wall adhesion Ad, or of the outer slices'
-// cohesion (sumF handed on with it, sumF0 by the same slices without it) that would raise
-// the force counts as 0. So no trial line carries more than it would without them.
-//
-// The active force is linear in each strength: the wall slice's cohesion adds
-// C (A cos(alpha) - B sin(alpha)) / D = C / D, the wall adhesion -Ad B / D, and the outer
-// slices' cohesion, through the force they hand on, -A (sumF - sumF0) / D. Cohesion and
-// adhesion are resistances the soil mobilises up to their full value, never loads: where
-// a term would push the wall (the adhesion on a line flatter than the friction it crosses,
-// B > 0 with D < 0; a cohesion term where D > 0) the resistance is not called on and
-// counts as 0. Each term is judged alone: the strengths are independent, so the least
-// force over every mobilisation between none and all is the sum of each term's least, and
-// a cohesion that relieves the wall may not buy an adhesion that loads it. The outer
-// slices' cohesion is one term: it lowers every slice's force (A > 0 for every line that
-// rises from the wall), so it pushes the wall for all of them or for none.
-inline double ActiveWallForce(const SliceFactors& f, double D, double W, double C, double Ad, double sumF,
-                              double sumF0, double sinAlpha, double cosAlpha) {
-  if (C * (cosAlpha * f.A - sinAlpha * f.B) / D > 0) C = 0;
-  if (-Ad * f.B / D > 0) Ad = 0;
-  if (-f.A * (sumF - sumF0) / D > 0) sumF = sumF0;
-  return WallForce(+1, f, D, W, C, Ad, sumF, sinAlpha, cosAlpha);
 }
 
 // The figures of a side with the ground running on level for `far` ft beyond its last

@@ -222,16 +222,12 @@ double FailureLineForce(const Line& l, double zm, int L, double delta, double Ad
 
   // The force on the wall of the wedge from the wall out to a crack at the distance xc
   // (the line's exit: the whole line). The force each vertical interface hands inward
-  // runs from the outermost slice to the wall slice. Soil carries no tension across an
-  // interface: where a cohesive slice's active force is negative, the interface opens and
-  // hands on nothing. (Were the tension handed on, the wall slice would turn it through a
-  // mean wall friction that grows with the depth of the tip, and a sand under a clay
-  // would take pressures of the clay's cohesion, not of its weight.)
+  // runs from the outermost slice to the wall slice.
   // E: the push handed across the crack by a pressing cover beyond it, which reaches the
   // wall as the cover's own horizontal push, not turned by the slices' friction.
   const std::size_t n = FixedWedgeScratch.size();
   auto forceTo = [&](double xc, double E = 0) {
-    double sumF = 0, sumF0 = 0;
+    double sumF = 0;
     double W = 0, C = 0;  // a wall slice of no size has neither
     for (std::size_t i = n; i-- > 0;) {
       const LinePiece& pc = FixedWedgeScratch[i];
@@ -248,12 +244,8 @@ double FailureLineForce(const Line& l, double zm, int L, double delta, double Ad
       }
       const SliceFactors f = Factors(l.s, pc.dev.tanPhi, pc.sa, pc.ca);
       sumF += SliceForce(l.s, f, w, c, pc.sa, pc.ca);
-      sumF0 += SliceForce(l.s, f, w, 0, pc.sa, pc.ca);
-      if (l.s > 0 && sumF < 0) sumF = 0;
-      if (l.s > 0 && sumF0 < 0) sumF0 = 0;
     }
-    const double P = l.s > 0 ? ActiveWallForce(wallF, D, W, C, Ad, sumF, sumF0, wallSa, wallCa)
-                             : WallForce(l.s, wallF, D, W, C, Ad, sumF, wallSa, wallCa);
+    const double P = WallForce(l.s, wallF, D, W, C, Ad, sumF, wallSa, wallCa);
     if (!std::isfinite(P)) FailNoEquilibrium();
     return E == 0 ? P : P + E / std::cos(delta);
   };

@@ -40,7 +40,7 @@ struct Sweep {
     const Developed& a = active[static_cast<std::size_t>(L)];
     const SliceFactors fa = Factors(+1, a.tanPhi, sa, ca);
     const double Da = WallDenominator(+1, fa, frictionA);
-    return Da == 0 ? kNoActive : ActiveWallForce(fa, Da, W, a.cohesion * len, Aa, 0, 0, sa, ca);
+    return Da == 0 ? kNoActive : WallForce(+1, fa, Da, W, a.cohesion * len, Aa, 0, sa, ca);
   }
   double PassiveOneSlice(int L, double W, double len, double sa, double ca) const {
     const Developed& p = passive[static_cast<std::size_t>(L)];
@@ -191,7 +191,7 @@ Trial Sweep::Run(double theta, double sa, double ca, int wallLayer, double beat)
       }
       return Pa;
     }
-    double sumFa = 0, sumFa0 = 0;  // sumFa0: the outer slices without cohesion
+    double sumFa = 0;
     for (std::size_t i = 0; i + 1 < slices.size(); ++i) {
       if (!(slices[i].ix < xc)) continue;  // beyond the crack
       double W, len;
@@ -200,7 +200,6 @@ Trial Sweep::Run(double theta, double sa, double ca, int wallLayer, double beat)
       const SliceFactors fa = Factors(+1, a.tanPhi, sa, ca);
       if (fa.A != 0) {
         sumFa += SliceForce(+1, fa, W, a.cohesion * len, sa, ca);
-        sumFa0 += SliceForce(+1, fa, W, 0, sa, ca);
       }
     }
     const std::size_t w = slices.size() - 1;
@@ -211,7 +210,7 @@ Trial Sweep::Run(double theta, double sa, double ca, int wallLayer, double beat)
     // The force of this one place of the crack; the line's force is the largest over the
     // places (never below 0) where the soil cracks.
     const double Da = WallDenominator(+1, fa, frictionA);
-    return Da == 0 ? kNoActive : ActiveWallForce(fa, Da, W, a.cohesion * len, Aa, sumFa, sumFa0, sa, ca);
+    return Da == 0 ? kNoActive : WallForce(+1, fa, Da, W, a.cohesion * len, Aa, sumFa, sa, ca);
   };
   // With the push E of a pressing cover handed across the crack: it reaches the wall as
   // the cover's own horizontal push, not turned by the slices' friction (a wedge of no
@@ -223,8 +222,8 @@ Trial Sweep::Run(double theta, double sa, double ca, int wallLayer, double beat)
   t.Pa = activeTo(xe);
   if (crack != nullptr && crack->on() && t.Pa != kNoActive) {
     // Where every slice's base rises (A > 0) and the wall slice's denominator is negative,
-    // the force is linear in each slice's weight and cohesion, none of its terms left out
-    // for pushing: it grows with the weight of a slice steeper than its friction (B < 0)
+    // the force is linear in each slice's weight and cohesion: it grows with the weight
+    // of a slice steeper than its friction (B < 0)
     // and falls with every slice's cohesion and with the weight of a flatter one.
     SliceFactors f[kMaxSoilLayers + 1];
     bool linear = !along;
@@ -246,7 +245,7 @@ Trial Sweep::Run(double theta, double sa, double ca, int wallLayer, double beat)
       auto weight = [&](std::size_t i) { return f[i].B < 0 ? Wf[i] : 0.0; };
       double sumFa = 0;
       for (std::size_t i = 0; i < w; ++i) sumFa += SliceForce(+1, f[i], weight(i), cohesion(i), sa, ca);
-      return ActiveWallForce(f[w], Da, weight(w), cohesion(w), Aa, sumFa, sumFa, sa, ca);
+      return WallForce(+1, f[w], Da, weight(w), cohesion(w), Aa, sumFa, sa, ca);
     };
     // And moving the crack out by dx adds at most w dx of weight (w the heaviest cracked
     // column over the slice's layer) and c dx / cos(alpha) of cohesion to the slice it

@@ -3097,9 +3097,7 @@ struct WallResult {
 // normal force with friction and cohesion against the movement; the slice at the wall has
 // the wall's push at the mean developed wall friction of the wall above the tip and the
 // wall's adhesion instead of an inner neighbour. `pieces` are the failure line's pieces
-// from the wall outward, each with its angle from the horizontal and its layer. With
-// `noTension` (the fixed surface) an interface that would pull in the active case opens
-// and hands on nothing.
+// from the wall outward, each with its angle from the horizontal and its layer.
 struct LinePiece {
   double x1, y1, x2, y2, alpha;
   std::size_t layer;
@@ -3109,7 +3107,7 @@ struct LinePiece {
 // on the wall above crackBottom.
 std::optional<WallResult> SlicedWedgeTo(const Problem& p, const Side& s, const std::vector<std::pair<double, double>>& g,
                                         std::vector<LinePiece> pieces, double depth, double fs, bool active,
-                                        bool* outerFailed, bool noTension, double xc, double crackBottom) {
+                                        bool* outerFailed, double xc, double crackBottom) {
   while (pieces.size() > 1 && !(pieces.back().x1 < xc)) pieces.pop_back();
   LinePiece& cut = pieces.back();
   if (xc < cut.x2) cut.y2 = cut.y1 + (cut.y2 - cut.y1) * (xc - cut.x1) / (cut.x2 - cut.x1), cut.x2 = xc;
@@ -3131,7 +3129,6 @@ std::optional<WallResult> SlicedWedgeTo(const Problem& p, const Side& s, const s
     const double handed = active ? N * sa - (N * tanPhi + C) * ca : N * sa + (N * tanPhi + C) * ca;
     if (!active && handed <= 0) *outerFailed = true;
     outer += handed;
-    if (noTension && active && outer < 0) outer = 0;
   }
   // The wall above the tip, layer by layer at the wall.
   double deltaSum = 0, adhesion = 0;
@@ -3169,9 +3166,9 @@ std::optional<WallResult> SlicedWedgeTo(const Problem& p, const Side& s, const s
 // places where its line lies within the crack zone, never below 0.
 std::optional<WallResult> SlicedWedge(const Problem& p, const Side& s, const std::vector<std::pair<double, double>>& g,
                                       const std::vector<LinePiece>& pieces, double depth, double fs,
-                                      bool active, bool* outerFailed, bool noTension = false) {
+                                      bool active, bool* outerFailed) {
   const double xe = pieces.back().x2;
-  auto whole = SlicedWedgeTo(p, s, g, pieces, depth, fs, active, outerFailed, noTension, xe, 1e300);
+  auto whole = SlicedWedgeTo(p, s, g, pieces, depth, fs, active, outerFailed, xe, 1e300);
   if (!active || !whole || !Cracks(s)) return whole;
   const double crackBottom = s.surface - CrackDepth(p, s, g, 0, fs);
   auto lineY = [&](double x) {
@@ -3192,7 +3189,7 @@ std::optional<WallResult> SlicedWedge(const Problem& p, const Side& s, const std
         xc >= xe ? 0 : std::min(CrackFace(p, s, g, xc, fs, lineY(xc), &open), CrackFace(p, s, g, 0, fs, lineY(xc), &atWall));
     if (xc < xe && !(open > 0)) return 0.0;
     bool f = false;
-    auto r = SlicedWedgeTo(p, s, g, pieces, depth, fs, active, &f, noTension, xc, crackBottom);
+    auto r = SlicedWedgeTo(p, s, g, pieces, depth, fs, active, &f, xc, crackBottom);
     if (r && push > 0) {
       // (force is inclined times the cosine of the wall friction.)
       const double cd = r->inclined != 0 ? r->force / r->inclined : 1;
@@ -3372,7 +3369,7 @@ WedgeForceSet WedgeForces(const Problem& p, const Side& s, const std::vector<dou
       const double alpha = kPi / 4 + (active ? phi : -phi) / 2;
       auto force = [&](double d, std::optional<std::size_t> start) {
         bool failed = false;
-        return layered ? SlicedWedge(p, s, g, FixedPieces(s, g, d, fs, active, start), d, fs, active, &failed, true)->force
+        return layered ? SlicedWedge(p, s, g, FixedPieces(s, g, d, fs, active, start), d, fs, active, &failed)->force
                        : PlanarWedge(p, s, g, d, alpha, fs, active).value();
       };
       auto& at = active ? r.active : r.passive;
@@ -4982,7 +4979,7 @@ double OwnPassiveWedge(const Problem& p, double tip) {
   if (p.wedge == Wedge::Sweep) return WedgeForces(p, s, {0.0, depth}).passive[1];
   bool failed = false;
   const auto g = GroundLine(s);
-  return SlicedWedge(p, s, g, FixedPieces(s, g, depth, p.fsP, false), depth, p.fsP, false, &failed, true)->force;
+  return SlicedWedge(p, s, g, FixedPieces(s, g, depth, p.fsP, false), depth, p.fsP, false, &failed)->force;
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 // angle, the interfaces horizontal, the wall force at the wall friction angle, the adhesion
 // up the wall) at every corner and takes the least, for every trial line of the sweep.
 // On lines flatter than the friction they cross, the adhesion pushes the wall in the
-// equations; the least leaves it out.
+// equations. The program counts every strength in full: the crack leaves no adhesion
+// where it would push on these walls, so its force is the least.
 // The soil carries no tension: each line ends at the bottom of a vertical tension crack,
 // wherever it lies within the crack zone (the depth at which the active Rankine stress of
 // the column there reaches zero), taking the largest force over those places; no
@@ -256,7 +257,8 @@ const std::vector<Side>& Sides() {
   static const std::vector<Side> sides = {
       // The clay of the wall over sand: its bottom rises from -5 to meet the ground
       // 25 ft out. Lines from the sand that run under the clay's end, flatter than the
-      // sand's friction, got 25,000 lb of adhesion as push.
+      // sand's friction, got 25,000 lb of adhesion as push before the clay cracked to its
+      // bottom.
       {"a stiff clay with adhesion pinching out over sand",
        {{0, 5000, 0, 5000, 110, -5, 0.2}, {38, 0, 15, 0, 120}}},
       {"a c-phi soil with wall friction and adhesion",
