@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "support/solve_file_runner.h"
+#include "support/table_parts.h"
 
 namespace {
 
@@ -697,8 +698,9 @@ TEST_F(AnalysisFactorTest, AMethodWithoutAFactorLeavesTheOthersFactorStanding) {
 }
 
 // Rows with a box are walls whose factor lies where no trial computes: the run ends with
-// that box alone and prints no factor.
-TEST_F(AnalysisFactorTest, TrialsThatFailAtTheirFactorSteerTheSearch) {
+// that box alone and prints no factor. The rows run in four parts.
+using AnalysisFactorTable = support::TableTest<support::ScratchDirTest>;
+TEST_P(AnalysisFactorTable, TrialsThatFailAtTheirFactorSteerTheSearch) {
   Runner runner(dir_);
   const struct {
     const char* what;
@@ -744,7 +746,9 @@ TEST_F(AnalysisFactorTest, TrialsThatFailAtTheirFactorSteerTheSearch) {
       {"anchored, the passive line locked before the tips reach the bottom", kAnchoredSlopingLayers, "F", -8.2,
        "IMPROPER WALL FRICTION [0] Wall friction is too large for the fixed failure surface"},
   };
-  for (const auto& c : cases) {
+  for (std::size_t row = 0; row < std::size(cases); ++row) {
+    if (!GetParam().Has(row)) continue;
+    const auto& c = cases[row];
     SCOPED_TRACE(std::string(c.what) + ", wedge " + c.wedge);
     std::string report;
     const auto run = runner.Solve(c.file, c.wedge, report);
@@ -765,6 +769,7 @@ TEST_F(AnalysisFactorTest, TrialsThatFailAtTheirFactorSteerTheSearch) {
     for (double force : Values(report, "ANCHOR FORCE (LB)")) EXPECT_GT(force, 0);
   }
 }
+INSTANTIATE_TEST_SUITE_P(Rows, AnalysisFactorTable, support::TableParts(4), support::TablePartName);
 
 // A run that ends without a factor shows one box, which says what was found of the wall.
 TEST_F(AnalysisFactorTest, WallsWithoutAFactorShowOneBoxThatSaysWhy) {

@@ -16,6 +16,7 @@
 
 #include "support/pinch_wall_generator.h"
 #include "support/solve_file_runner.h"
+#include "support/table_parts.h"
 
 namespace {
 
@@ -248,10 +249,12 @@ double ForceAbove(const std::vector<std::pair<double, double>>& c, double e) {
 // Over generated walls whose cohesive layers end against the ground, behind, in front or
 // both: the active force of each side's printed pressures above every level is never more
 // than that of its twin with a trace of cohesion and no adhesion, allowing the grid's own
-// smoothing (a few percent and 50 lb/ft).
-TEST_F(CohesionDesignTest, CohesionNeverAddsActiveForceOnGeneratedWalls) {
+// smoothing (a few percent and 50 lb/ft). The 40 walls run in five parts of eight.
+using CohesionDesignTable = support::TableTest<support::ScratchDirTest>;
+TEST_P(CohesionDesignTable, CohesionNeverAddsActiveForceOnGeneratedWalls) {
   int n = 0, compared = 0;
   for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    if (!GetParam().Has(seed - 1)) continue;
     const support::PinchWallGenerator g(seed, support::PinchWallGenerator::Kind::Pinching);
     for (const char* wedge : {"F", "S"}) {
       std::string report[2];
@@ -279,7 +282,9 @@ TEST_F(CohesionDesignTest, CohesionNeverAddsActiveForceOnGeneratedWalls) {
       }
     }
   }
-  EXPECT_GT(compared, 40);
+  // More than a quarter of the part's 32 sides compared, as of the whole table's 160.
+  EXPECT_GT(compared, 8);
 }
+INSTANTIATE_TEST_SUITE_P(Rows, CohesionDesignTable, support::TableParts(5), support::TablePartName);
 
 }  // namespace

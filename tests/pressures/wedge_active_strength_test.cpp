@@ -18,6 +18,7 @@
 #include <functional>
 #include <vector>
 
+#include "support/table_parts.h"
 #include "wedge_fixture.h"
 
 namespace pressures_test {
@@ -308,8 +309,13 @@ TEST_F(WedgeActiveStrengthTest, SweepLinesCarryTheLeastForceOverTheStrengthsMobi
 // More friction never adds to a wedge force: raising the friction angle of a stiff clay
 // never raises the force of a tip in the sand beneath it. The clay stands cracked near
 // the ground, so the lines that end in its crack zone carry its weight, not its tension.
-TEST_F(WedgeActiveStrengthTest, AClaysFrictionNeverRaisesTheForceOfATipBeneathIt) {
-  for (const double slope : {0.0, 0.3, -0.1}) {
+// Each slope of the clay's bottom is a part of its own.
+using WedgeActiveStrengthTable = support::TableTest<WedgeActiveStrengthTest>;
+TEST_P(WedgeActiveStrengthTable, AClaysFrictionNeverRaisesTheForceOfATipBeneathIt) {
+  const double slopes[] = {0.0, 0.3, -0.1};
+  for (std::size_t row = 0; row < std::size(slopes); ++row) {
+    if (!GetParam().Has(row)) continue;
+    const double slope = slopes[row];
     SCOPED_TRACE(slope);
     std::vector<double> withoutFriction;  // the clay's phi 0, the first of the loop
     for (const double phi : {0.0, 2.0, 6.0}) {
@@ -327,6 +333,7 @@ TEST_F(WedgeActiveStrengthTest, AClaysFrictionNeverRaisesTheForceOfATipBeneathIt
     }
   }
 }
+INSTANTIATE_TEST_SUITE_P(Rows, WedgeActiveStrengthTable, support::TableParts(3), support::TablePartName);
 
 // The fixed surface draws the wall slice's line at 45 + phi / 2, steeper than its own
 // friction: its cohesion and adhesion relieve the wall there. A single layer's line is
