@@ -1110,8 +1110,12 @@ TEST_F(AnalysisFactorTest, AWallDrivenOnlyFromBelowTheDredgeLineDesigns) {
       const auto rows = NetActiveRows(report);
       ASSERT_GT(rows.size(), 20u);
       for (const auto& [z, p] : rows) {
-        if (z > c.dredge) EXPECT_EQ(p, 0) << z;  // nothing drives the wall above the dredge line
-        if (c.dredge == 0 && z == -1.0) EXPECT_NEAR(p, netAtMinus1, 0.2);
+        if (z > c.dredge) {
+          EXPECT_EQ(p, 0) << z;  // nothing drives the wall above the dredge line
+        }
+        if (c.dredge == 0 && z == -1.0) {
+          EXPECT_NEAR(p, netAtMinus1, 0.2);
+        }
       }
       // Free earth: the net diagram's moment about the anchor vanishes at the tip, and the
       // anchor takes its force. The printed tip interpolates between grid points: within
