@@ -246,6 +246,16 @@ class ActiveCrack {
   };
   std::vector<Level> levelsOf_;
   double waterElev_ = 0, seepTop_ = 0, seepBottom_ = 0;
+  // The load standing everywhere where the side has no load that varies along the ground
+  // (NaN where it has one, and SurchargeAt must be asked).
+  double evenLoad_ = std::numeric_limits<double>::quiet_NaN();
+  double LoadAt(double x) const { return std::isnan(evenLoad_) ? SurchargeAt(side_, x) : evenLoad_; }
+  // Level layer bottoms, a ground that never falls going out and an even load: every
+  // column holds the wall's, the same soils at each elevation under at least as much, so
+  // no cover at a crack pushes less than the wall's own down to the same depth.
+  bool coversGrowOut_ = false;
+  // Whether the column at x is in tension anywhere above the elevation yLine.
+  bool OpenAbove(double x, double yLine) const;
   bool groundCracks_ = false;  // some column cracks
   mutable bool cracked_ = false;  // a column looked at so far cracks
   mutable bool covered_ = false;  // ... under soil that presses, above its zone's bottom

@@ -118,6 +118,17 @@ ActiveCrack::ActiveCrack(int side, int method) : side_(side), method_(method), n
     waterElev_ = WaterElev(side);
     if (seepage_) seepTop_ = SeepageElev, seepBottom_ = SeepageBottomElev(method);
   }
+  if (NumStripLoads(side) == 0 && NumRampLoads(side) == 0 && NumTriangularLoads(side) == 0 &&
+      NumVariablePoints(side) < 2) {
+    evenLoad_ = NumUniformLoads(side) != 0 ? UniformLoad(side) : 0;
+  }
+  {
+    bool grows = !std::isnan(evenLoad_);
+    for (const Level& l : levelsOf_) grows = grows && l.slope == 0;
+    const WedgeFigure& ground = WedgeSurface(side);
+    for (int j = 2; j <= ground.Count() && grows; ++j) grows = ground.Y(j) >= ground.Y(j - 1);
+    coversGrowOut_ = grows;
+  }
   heaviestCracked_.assign(layers_.size() + 1, 0.0);
   for (std::size_t L = layers_.size() - 1; L >= 1; --L) {
     const Layer& l = layers_[L];
@@ -341,7 +352,7 @@ double ActiveCrack::FaceForce(double x, double yLine, bool* open) const {
   *open = false;
   const double top = Ground(x);
   if (!(yLine < top)) return 0;
-  double sv = SurchargeAt(side_, x);
+  double sv = LoadAt(x);
   double levels[3 * kMaxSoilLayers + 4];
   bool bottoms[3 * kMaxSoilLayers + 4];
   int n = 0;
@@ -386,6 +397,44 @@ double ActiveCrack::FaceForce(double x, double yLine, bool* open) const {
     y = next;
   }
   return push;
+}
+
+bool ActiveCrack::OpenAbove(double x, double yLine) const {
+  // As FaceForce walks the column, but only until a stretch pulls: most columns pull in
+  // their first (a cohesive soil cracked at the ground).
+  const double top = Ground(x);
+  if (!(yLine < top)) return false;
+  double sv = LoadAt(x);
+  double levels[3 * kMaxSoilLayers + 4];
+  int n = 0;
+  for (const Level& l : levelsOf_) {
+    if (x < l.from || x > l.to) continue;
+    const double b = l.elev + l.slope * x;
+    if (b < top && b > yLine) levels[n++] = b;
+  }
+  if (water_) {
+    levels[n++] = waterElev_;
+    if (seepage_) levels[n++] = seepTop_, levels[n++] = seepBottom_;
+  }
+  double y = top;
+  while (y > yLine) {
+    double next = yLine;
+    for (int i = 0; i < n; ++i) {
+      if (levels[i] < y && levels[i] > next) next = levels[i];
+    }
+    const double mid = (y + next) / 2;
+    const Layer& s = layers_[static_cast<std::size_t>(LayerAt(x, mid))];
+    double g = s.moist;
+    if (water_ && mid < waterElev_) {
+      const bool flowing = seepage_ && (side_ == 2 || mid < seepTop_) && mid > seepBottom_;
+      g = flowing ? s.seeping : s.submerged;
+    }
+    const double s0 = sv * s.ka - s.cohesionTerm;
+    if (s0 < 0 || s0 + g * s.ka * (y - next) < 0) return true;
+    sv += g * (y - next);
+    y = next;
+  }
+  return false;
 }
 
 double ActiveCrack::WallFaceForce(double yLine) const {
@@ -470,7 +519,8 @@ double ActiveCrack::Largest(FunctionRef<double(double)> lineY, double xe, std::s
         // the wedge's own force falls too, the first place is the line's.
         const double x = std::fmax(a, 1e-9 * (1 + xe)), y = lineY(x);
         bool open = false;
-        const double E = FaceForce(x, y, &open), atWall = WallFaceForce(y);
+        const double atWall = WallFaceForce(y);
+        const double E = coversGrowOut_ ? (open = OpenAbove(x, y), atWall) : FaceForce(x, y, &open);
         if (open && E >= atWall && shortcuts->falls(a, heaviestCracked_)) {
           return std::fmax(std::fmax(whole, 0.0), force(x, atWall));
         }
@@ -502,6 +552,7 @@ double ActiveCrack::Largest(FunctionRef<double(double)> lineY, double xe, std::s
   auto place = [&](double x) {
     if (!covered_) return force(x, 0.0);
     const double y = lineY(x);
+    if (coversGrowOut_) return OpenAbove(x, y) ? force(x, WallFaceForce(y)) : 0.0;
     bool open = false;
     const double E = FaceForce(x, y, &open);
     return open ? force(x, std::fmin(E, WallFaceForce(y))) : 0.0;
