@@ -227,6 +227,8 @@ class ActiveCrack {
   // The push of the column at x down to the elevation yLine where it presses (as
   // WallFaceForce), and whether it is in tension anywhere above yLine (open).
   double FaceForce(double x, double yLine, bool* open) const;
+  template <class Visit>
+  void WalkFace(double x, double yLine, Visit visit) const;
   struct Stretch {
     double top, bottom, s0, rise, face;  // stress s0 at the top, growing by rise a foot
   };

@@ -346,12 +346,14 @@ std::size_t ActiveCrack::PieceAt(double x) const {
   return at == bottom_.end() ? bottom_.size() - 1 : static_cast<std::size_t>(at - bottom_.begin());
 }
 
-double ActiveCrack::FaceForce(double x, double yLine, bool* open) const {
-  // The column's stretches from the ground down to the line; each next level is found by
-  // a scan (a column has few), and the layer is looked up again only past a layer bottom.
-  *open = false;
+template <class Visit>
+void ActiveCrack::WalkFace(double x, double yLine, Visit visit) const {
+  // The column's stretches of one soil and one water from the ground down to the line;
+  // each next level is found by a scan (a column has few), and the layer is looked up
+  // again only past a layer bottom. visit(layer, stress at the top, at the bottom, height)
+  // returns false to stop.
   const double top = Ground(x);
-  if (!(yLine < top)) return 0;
+  if (!(yLine < top)) return;
   double sv = LoadAt(x);
   double levels[3 * kMaxSoilLayers + 4];
   bool bottoms[3 * kMaxSoilLayers + 4];
@@ -365,7 +367,7 @@ double ActiveCrack::FaceForce(double x, double yLine, bool* open) const {
     bottoms[n] = false, levels[n++] = waterElev_;
     if (seepage_) bottoms[n] = false, levels[n++] = seepTop_, bottoms[n] = false, levels[n++] = seepBottom_;
   }
-  double push = 0, y = top;
+  double y = top;
   int L = 0;
   bool newLayer = true;
   while (y > yLine) {
@@ -382,7 +384,18 @@ double ActiveCrack::FaceForce(double x, double yLine, bool* open) const {
       const bool flowing = seepage_ && (side_ == 2 || mid < seepTop_) && mid > seepBottom_;
       g = flowing ? s.seeping : s.submerged;
     }
-    const double s0 = sv * s.ka - s.cohesionTerm, s1 = s0 + g * s.ka * h;
+    const double s0 = sv * s.ka - s.cohesionTerm;
+    if (!visit(s, s0, s0 + g * s.ka * h, h)) return;
+    newLayer = at >= 0 && bottoms[at];
+    sv += g * h;
+    y = next;
+  }
+}
+
+double ActiveCrack::FaceForce(double x, double yLine, bool* open) const {
+  double push = 0;
+  *open = false;
+  WalkFace(x, yLine, [&](const Layer& s, double s0, double s1, double h) {
     if (s0 >= 0 && s1 >= 0) {
       push += s.face * (s0 + s1) / 2 * h;
     } else {
@@ -392,49 +405,16 @@ double ActiveCrack::FaceForce(double x, double yLine, bool* open) const {
         push += s.face * hi / 2 * h * hi / (std::fabs(s0) + std::fabs(s1));
       }
     }
-    newLayer = at >= 0 && bottoms[at];
-    sv += g * h;
-    y = next;
-  }
+    return true;
+  });
   return push;
 }
 
 bool ActiveCrack::OpenAbove(double x, double yLine) const {
-  // As FaceForce walks the column, but only until a stretch pulls: most columns pull in
-  // their first (a cohesive soil cracked at the ground).
-  const double top = Ground(x);
-  if (!(yLine < top)) return false;
-  double sv = LoadAt(x);
-  double levels[3 * kMaxSoilLayers + 4];
-  int n = 0;
-  for (const Level& l : levelsOf_) {
-    if (x < l.from || x > l.to) continue;
-    const double b = l.elev + l.slope * x;
-    if (b < top && b > yLine) levels[n++] = b;
-  }
-  if (water_) {
-    levels[n++] = waterElev_;
-    if (seepage_) levels[n++] = seepTop_, levels[n++] = seepBottom_;
-  }
-  double y = top;
-  while (y > yLine) {
-    double next = yLine;
-    for (int i = 0; i < n; ++i) {
-      if (levels[i] < y && levels[i] > next) next = levels[i];
-    }
-    const double mid = (y + next) / 2;
-    const Layer& s = layers_[static_cast<std::size_t>(LayerAt(x, mid))];
-    double g = s.moist;
-    if (water_ && mid < waterElev_) {
-      const bool flowing = seepage_ && (side_ == 2 || mid < seepTop_) && mid > seepBottom_;
-      g = flowing ? s.seeping : s.submerged;
-    }
-    const double s0 = sv * s.ka - s.cohesionTerm;
-    if (s0 < 0 || s0 + g * s.ka * (y - next) < 0) return true;
-    sv += g * (y - next);
-    y = next;
-  }
-  return false;
+  // Most columns pull in their first stretch (a cohesive soil cracked at the ground).
+  bool open = false;
+  WalkFace(x, yLine, [&](const Layer&, double s0, double s1, double) { return !(open = s0 < 0 || s1 < 0); });
+  return open;
 }
 
 double ActiveCrack::WallFaceForce(double yLine) const {
