@@ -568,6 +568,16 @@ double ActiveCrack::Largest(FunctionRef<double(double)> lineY, double xe, std::s
       }
     }
   };
+  // No place from p on can pass what has been found, on this line or (beat) on the tip's
+  // lines before it, where the caller's bound from p, with the most a cover can hand on
+  // there, does not: the rest of the line is not searched.
+  const bool pruning = shortcuts != nullptr && shortcuts->bound && (!covered_ || shortcuts->pushScale > 0);
+  auto beaten = [&](double p) {
+    if (!pruning) return false;
+    const double push = covered_ ? shortcuts->pushScale * WallFaceForce(std::fmin(lineY(p), lineY(xe))) : 0.0;
+    const double mark = std::fmax(best, shortcuts->beat);
+    return shortcuts->bound(p) + push <= mark - 1e-9 * (1 + std::fabs(mark));
+  };
   for (const auto& [a, b] : stretches) {
     // A crack at the wall leaves a wedge of no width, which carries nothing of its own but
     // hands on the push of a pressing cover above the crack's open part.
@@ -579,6 +589,7 @@ double ActiveCrack::Largest(FunctionRef<double(double)> lineY, double xe, std::s
         if (q >= b) break;
         continue;
       }
+      if (beaten(p)) return best;
       const double fq = at(q);
       inside(p, fp, q, fq);
       p = q, fp = fq;
