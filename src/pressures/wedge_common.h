@@ -231,6 +231,7 @@ class ActiveCrack {
   void WalkFace(double x, double yLine, Visit visit) const;
   struct Stretch {
     double top, bottom, s0, rise, face;  // stress s0 at the top, growing by rise a foot
+    double above = 0;                    // the push of the stretches above this one
   };
   std::vector<Stretch> wallColumn_;
   void TabulateBottom();

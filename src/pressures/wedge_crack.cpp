@@ -26,6 +26,16 @@ bool InSeepageFlow(int side, int method, double z) {
   return !SeepageOption.empty() && (side == 2 || z < SeepageElev) && z > SeepageBottomElev(method);
 }
 
+// The push of a stretch of stress s0 at its top, rising by rise a foot, over the height h:
+// its pressing part only.
+double StretchPush(double s0, double rise, double face, double h) {
+  const double s1 = s0 + rise * h;
+  if (s0 >= 0 && s1 >= 0) return face * (s0 + s1) / 2 * h;
+  if (!(s0 > 0 || s1 > 0)) return 0;
+  const double hi = std::fmax(s0, s1);
+  return face * hi / 2 * h * hi / (std::fabs(s0) + std::fabs(s1));
+}
+
 }  // namespace
 
 double EffectiveUnitWeight(int side, int method, int layer, double z) {
@@ -173,7 +183,12 @@ ActiveCrack::ActiveCrack(int side, int method) : side_(side), method_(method), n
       double g = l.moist;
       if (water_ && mid < WaterElev(side_)) g = InSeepageFlow(side_, method_, mid) ? l.seeping : l.submerged;
       const double s0 = sv * l.ka - l.cohesionTerm, s1 = s0 + g * l.ka * (y - next);
-      wallColumn_.push_back({y, next, s0, g * l.ka, l.face});
+      const double above = wallColumn_.empty() ? 0.0
+                                               : wallColumn_.back().above +
+                                                     StretchPush(wallColumn_.back().s0, wallColumn_.back().rise,
+                                                                 wallColumn_.back().face,
+                                                                 wallColumn_.back().top - wallColumn_.back().bottom);
+      wallColumn_.push_back({y, next, s0, g * l.ka, l.face, above});
       if ((s0 < 0) != (s1 < 0) && s0 != 0 && s1 != 0) {
         const double z = y - (y - next) * s0 / (s0 - s1);
         if (z < top - kSameElevation && z > wallBottom_ + kSameElevation) wallBends_.push_back(z);
@@ -396,41 +411,32 @@ double ActiveCrack::FaceForce(double x, double yLine, bool* open) const {
   double push = 0;
   *open = false;
   WalkFace(x, yLine, [&](const Layer& s, double s0, double s1, double h) {
-    if (s0 >= 0 && s1 >= 0) {
-      push += s.face * (s0 + s1) / 2 * h;
-    } else {
-      *open = true;
-      if (s0 > 0 || s1 > 0) {
-        const double hi = std::fmax(s0, s1);
-        push += s.face * hi / 2 * h * hi / (std::fabs(s0) + std::fabs(s1));
-      }
-    }
+    if (s0 < 0 || s1 < 0) *open = true;
+    push += StretchPush(s0, h > 0 ? (s1 - s0) / h : 0, s.face, h);
     return true;
   });
   return push;
 }
 
 bool ActiveCrack::OpenAbove(double x, double yLine) const {
-  // Most columns pull in their first stretch (a cohesive soil cracked at the ground).
+  // Most columns pull at the ground itself (a cohesive soil cracked there): that is seen
+  // before the column's levels are gathered.
+  const double top = Ground(x);
+  if (!(yLine < top)) return false;
+  const Layer& atGround = layers_[static_cast<std::size_t>(LayerAt(x, top - kSamePoint))];
+  if (LoadAt(x) * atGround.ka - atGround.cohesionTerm < 0) return true;
   bool open = false;
   WalkFace(x, yLine, [&](const Layer&, double s0, double s1, double) { return !(open = s0 < 0 || s1 < 0); });
   return open;
 }
 
 double ActiveCrack::WallFaceForce(double yLine) const {
-  double force = 0;
-  for (const Stretch& st : wallColumn_) {
-    if (!(st.top > yLine)) break;
-    const double h = st.top - std::fmax(st.bottom, yLine);
-    const double s0 = st.s0, s1 = s0 + st.rise * h;
-    if (s0 >= 0 && s1 >= 0) {
-      force += st.face * (s0 + s1) / 2 * h;
-    } else if (s0 > 0 || s1 > 0) {
-      const double hi = std::fmax(s0, s1);
-      force += st.face * hi / 2 * h * hi / (std::fabs(s0) + std::fabs(s1));
-    }
-  }
-  return force;
+  // The stretch holding yLine (the stretches run down from the ground), then its part.
+  const auto st = std::partition_point(wallColumn_.begin(), wallColumn_.end(),
+                                       [&](const Stretch& s) { return !(s.bottom < yLine); });
+  if (st == wallColumn_.end()) return wallColumn_.empty() ? 0.0 : wallColumn_.back().above;
+  if (!(st->top > yLine)) return st->above;
+  return st->above + StretchPush(st->s0, st->rise, st->face, st->top - yLine);
 }
 
 double ActiveCrack::Largest(FunctionRef<double(double)> lineY, double xe, std::span<const double> breaks,
