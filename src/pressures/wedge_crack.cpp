@@ -538,10 +538,12 @@ double ActiveCrack::Largest(FunctionRef<double(double)> lineY, double xe, std::s
   auto place = [&](double x) {
     if (!covered_) return force(x, 0.0);
     const double y = lineY(x);
-    if (coversGrowOut_) return OpenAbove(x, y) ? force(x, WallFaceForce(y)) : 0.0;
+    const double atWall = WallFaceForce(y);
+    // (Where the wall's column hands on nothing, neither does the crack's.)
+    if (coversGrowOut_ || !(atWall > 0)) return OpenAbove(x, y) ? force(x, atWall) : 0.0;
     bool open = false;
     const double E = FaceForce(x, y, &open);
-    return open ? force(x, std::fmin(E, WallFaceForce(y))) : 0.0;
+    return open ? force(x, std::fmin(E, atWall)) : 0.0;
   };
   auto at = [&](double x) {
     const double f = x >= xe ? whole : place(x);
