@@ -38,9 +38,16 @@ inline constexpr double kNearCrack = 0.05;
 // where none is. Only one point does: a second within reach of the crack's bottom (a point
 // a hundredth of a foot above a layer bottom the crack ends on) is an ordinary point.
 int GridPointAtCrack(double zc);
-// Whether one of the grid points first..last stands for the crack's bottom at the wall or
-// for one of its bends (ActiveCrack::WallBends).
-bool CrackBendAt(int first, int last, double zc, const std::vector<double>& bends);
+// The grid points that stand for the crack's bottom at the wall and for its bends
+// (ActiveCrack::WallBends), each as GridPointAtCrack finds it; none where none does.
+std::vector<int> CrackBendPoints(double zc, const std::vector<double>& bends);
+// Whether one of the grid points first..last is among them.
+inline bool AnyOfPoints(int first, int last, const std::vector<int>& points) {
+  for (int p : points) {
+    if (first <= p && p <= last) return true;
+  }
+  return false;
+}
 
 // A calculation error: the box it shows, after which AbortRun = 1.
 struct Fault {
@@ -259,6 +266,10 @@ class ActiveCrack {
   bool coversGrowOut_ = false;
   // Whether the column at x is in tension anywhere above the elevation yLine.
   bool OpenAbove(double x, double yLine) const;
+  // What a cover hands across a crack at x whose line lies at yLine: the less of the
+  // column's push there and the wall's (full: the wall's whole), and whether the crack
+  // stands open there at all.
+  double CrackPush(double x, double yLine, bool* open, bool* full = nullptr) const;
   bool groundCracks_ = false;  // some column cracks
   mutable bool cracked_ = false;  // a column looked at so far cracks
   mutable bool covered_ = false;  // ... under soil that presses, above its zone's bottom

@@ -76,6 +76,52 @@ double SurchargeAt(int side, double x) {
   return q;
 }
 
+template <class Visit>
+void ActiveCrack::WalkFace(double x, double yLine, Visit visit) const {
+  // The column's stretches of one soil and one water from the ground down to the line;
+  // each next level is found by a scan (a column has few), and the layer is looked up
+  // again only past a layer bottom. visit(layer, stress at the top, at the bottom, height)
+  // returns false to stop.
+  const double top = Ground(x);
+  if (!(yLine < top)) return;
+  double sv = LoadAt(x);
+  double levels[3 * kMaxSoilLayers + 4];
+  bool bottoms[3 * kMaxSoilLayers + 4];
+  int n = 0;
+  for (const Level& l : levelsOf_) {
+    if (x < l.from || x > l.to) continue;
+    const double b = l.elev + l.slope * x;
+    if (b < top && b > yLine) bottoms[n] = true, levels[n++] = b;
+  }
+  if (water_) {
+    bottoms[n] = false, levels[n++] = waterElev_;
+    if (seepage_) bottoms[n] = false, levels[n++] = seepTop_, bottoms[n] = false, levels[n++] = seepBottom_;
+  }
+  double y = top;
+  int L = 0;
+  bool newLayer = true;
+  while (y > yLine) {
+    double next = yLine;
+    int at = -1;
+    for (int i = 0; i < n; ++i) {
+      if (levels[i] < y && levels[i] > next) next = levels[i], at = i;
+    }
+    const double mid = (y + next) / 2, h = y - next;
+    if (newLayer) L = LayerAt(x, mid);
+    const Layer& s = layers_[static_cast<std::size_t>(L)];
+    double g = s.moist;
+    if (water_ && mid < waterElev_) {
+      const bool flowing = seepage_ && (side_ == 2 || mid < seepTop_) && mid > seepBottom_;
+      g = flowing ? s.seeping : s.submerged;
+    }
+    const double s0 = sv * s.ka - s.cohesionTerm;
+    if (!visit(s, s0, s0 + g * s.ka * h, h)) return;
+    newLayer = at >= 0 && bottoms[at];
+    sv += g * h;
+    y = next;
+  }
+}
+
 ActiveCrack::ActiveCrack(int side, int method) : side_(side), method_(method), nl_(NumSoilLayers(side)) {
   for (int L = 1; L <= nl_; ++L) {
     if (LayerCohesion(side, L) > 0 && DevelopedStrength(side, L, FSActiveUsed(side, L, method)).cohesion > 0) on_ = true;
@@ -159,43 +205,17 @@ ActiveCrack::ActiveCrack(int side, int method) : side_(side), method_(method), n
     // pressing soil's own edges above the crack's bottom at the wall: where a stretch's
     // stress crosses zero (a layer's bottom is a grid point of its own already).
     const double top = Ground(0);
-    const double yLine = top - kFarDistance;
-    double sv = SurchargeAt(side_, 0);
-    double breaks[3 * kMaxSoilLayers + 4];
-    int n = 0;
-    for (int k = 1; k <= nl_ - 1; ++k) {
-      const auto& run = runs_[static_cast<std::size_t>(k)];
-      if (0 < run.first || 0 > run.second) continue;
-      const double b = LayerBottomElev(side_, k);
-      if (b < top) breaks[n++] = b;
-    }
-    if (water_) {
-      breaks[n++] = WaterElev(side_);
-      if (seepage_) breaks[n++] = SeepageElev, breaks[n++] = SeepageBottomElev(method_);
-    }
-    std::sort(breaks, breaks + n, std::greater<double>());
-    double y = top;
-    for (int i = 0; y > yLine; ++i) {
-      while (i < n && !(breaks[i] < y)) ++i;
-      const double next = std::fmax(i < n ? breaks[i] : yLine, yLine);
-      const double mid = (y + next) / 2;
-      const Layer& l = layers_[static_cast<std::size_t>(LayerAt(0, mid))];
-      double g = l.moist;
-      if (water_ && mid < WaterElev(side_)) g = InSeepageFlow(side_, method_, mid) ? l.seeping : l.submerged;
-      const double s0 = sv * l.ka - l.cohesionTerm, s1 = s0 + g * l.ka * (y - next);
-      const double above = wallColumn_.empty() ? 0.0
-                                               : wallColumn_.back().above +
-                                                     StretchPush(wallColumn_.back().s0, wallColumn_.back().rise,
-                                                                 wallColumn_.back().face,
-                                                                 wallColumn_.back().top - wallColumn_.back().bottom);
-      wallColumn_.push_back({y, next, s0, g * l.ka, l.face, above});
+    double y = top, above = 0;
+    WalkFace(0, top - kFarDistance, [&](const Layer& l, double s0, double s1, double h) {
+      wallColumn_.push_back({y, y - h, s0, h > 0 ? (s1 - s0) / h : 0, l.face, above});
+      above += StretchPush(s0, wallColumn_.back().rise, l.face, h);
       if ((s0 < 0) != (s1 < 0) && s0 != 0 && s1 != 0) {
-        const double z = y - (y - next) * s0 / (s0 - s1);
+        const double z = y - h * s0 / (s0 - s1);
         if (z < top - kSameElevation && z > wallBottom_ + kSameElevation) wallBends_.push_back(z);
       }
-      sv += g * (y - next);
-      y = next;
-    }
+      y -= h;
+      return true;
+    });
   }
 }
 
@@ -361,52 +381,6 @@ std::size_t ActiveCrack::PieceAt(double x) const {
   return at == bottom_.end() ? bottom_.size() - 1 : static_cast<std::size_t>(at - bottom_.begin());
 }
 
-template <class Visit>
-void ActiveCrack::WalkFace(double x, double yLine, Visit visit) const {
-  // The column's stretches of one soil and one water from the ground down to the line;
-  // each next level is found by a scan (a column has few), and the layer is looked up
-  // again only past a layer bottom. visit(layer, stress at the top, at the bottom, height)
-  // returns false to stop.
-  const double top = Ground(x);
-  if (!(yLine < top)) return;
-  double sv = LoadAt(x);
-  double levels[3 * kMaxSoilLayers + 4];
-  bool bottoms[3 * kMaxSoilLayers + 4];
-  int n = 0;
-  for (const Level& l : levelsOf_) {
-    if (x < l.from || x > l.to) continue;
-    const double b = l.elev + l.slope * x;
-    if (b < top && b > yLine) bottoms[n] = true, levels[n++] = b;
-  }
-  if (water_) {
-    bottoms[n] = false, levels[n++] = waterElev_;
-    if (seepage_) bottoms[n] = false, levels[n++] = seepTop_, bottoms[n] = false, levels[n++] = seepBottom_;
-  }
-  double y = top;
-  int L = 0;
-  bool newLayer = true;
-  while (y > yLine) {
-    double next = yLine;
-    int at = -1;
-    for (int i = 0; i < n; ++i) {
-      if (levels[i] < y && levels[i] > next) next = levels[i], at = i;
-    }
-    const double mid = (y + next) / 2, h = y - next;
-    if (newLayer) L = LayerAt(x, mid);
-    const Layer& s = layers_[static_cast<std::size_t>(L)];
-    double g = s.moist;
-    if (water_ && mid < waterElev_) {
-      const bool flowing = seepage_ && (side_ == 2 || mid < seepTop_) && mid > seepBottom_;
-      g = flowing ? s.seeping : s.submerged;
-    }
-    const double s0 = sv * s.ka - s.cohesionTerm;
-    if (!visit(s, s0, s0 + g * s.ka * h, h)) return;
-    newLayer = at >= 0 && bottoms[at];
-    sv += g * h;
-    y = next;
-  }
-}
-
 double ActiveCrack::FaceForce(double x, double yLine, bool* open) const {
   double push = 0;
   *open = false;
@@ -437,6 +411,20 @@ double ActiveCrack::WallFaceForce(double yLine) const {
   if (st == wallColumn_.end()) return wallColumn_.empty() ? 0.0 : wallColumn_.back().above;
   if (!(st->top > yLine)) return st->above;
   return st->above + StretchPush(st->s0, st->rise, st->face, st->top - yLine);
+}
+
+double ActiveCrack::CrackPush(double x, double yLine, bool* open, bool* full) const {
+  const double atWall = WallFaceForce(yLine);
+  // Where every column holds the wall's, or the wall's column hands on nothing, the wall's
+  // is the push, and only whether the crack stands open is looked at.
+  if (coversGrowOut_ || !(atWall > 0)) {
+    *open = OpenAbove(x, yLine);
+    if (full != nullptr) *full = true;
+    return atWall;
+  }
+  const double E = FaceForce(x, yLine, open);
+  if (full != nullptr) *full = E >= atWall;
+  return std::fmin(E, atWall);
 }
 
 double ActiveCrack::Largest(FunctionRef<double(double)> lineY, double xe, std::span<const double> breaks,
@@ -503,13 +491,10 @@ double ActiveCrack::Largest(FunctionRef<double(double)> lineY, double xe, std::s
         // gives above the line there, which only falls as a rising line goes out: where
         // the crack stands open at the first place, takes the whole of that there, and
         // the wedge's own force falls too, the first place is the line's.
-        const double x = std::fmax(a, 1e-9 * (1 + xe)), y = lineY(x);
-        bool open = false;
-        const double atWall = WallFaceForce(y);
-        const double E = coversGrowOut_ ? (open = OpenAbove(x, y), atWall) : FaceForce(x, y, &open);
-        if (open && E >= atWall && shortcuts->falls(a, heaviestCracked_)) {
-          return std::fmax(std::fmax(whole, 0.0), force(x, atWall));
-        }
+        const double x = std::fmax(a, 1e-9 * (1 + xe));
+        bool open = false, full = false;
+        const double push = CrackPush(x, lineY(x), &open, &full);
+        if (open && full && shortcuts->falls(a, heaviestCracked_)) return std::fmax(std::fmax(whole, 0.0), force(x, push));
       }
     }
   }
@@ -537,13 +522,9 @@ double ActiveCrack::Largest(FunctionRef<double(double)> lineY, double xe, std::s
   // wall beyond the same soil without it.
   auto place = [&](double x) {
     if (!covered_) return force(x, 0.0);
-    const double y = lineY(x);
-    const double atWall = WallFaceForce(y);
-    // (Where the wall's column hands on nothing, neither does the crack's.)
-    if (coversGrowOut_ || !(atWall > 0)) return OpenAbove(x, y) ? force(x, atWall) : 0.0;
     bool open = false;
-    const double E = FaceForce(x, y, &open);
-    return open ? force(x, std::fmin(E, atWall)) : 0.0;
+    const double push = CrackPush(x, lineY(x), &open);
+    return open ? force(x, push) : 0.0;
   };
   auto at = [&](double x) {
     const double f = x >= xe ? whole : place(x);

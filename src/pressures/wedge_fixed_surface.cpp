@@ -327,8 +327,9 @@ void FixedForces(int Side, int Method, ForceExtras* extras) {
   // The point at the crack's bottom at the wall closes the active quadratics as a layer
   // bottom does: the force bends sharply there, from none above to the wedges below.
   std::vector<char> crackAt(n, 0);
-  for (std::size_t j = 1; j < nR && crack.on(); ++j) {
-    crackAt[j] = boundary[j] == 0 && CrackBendAt(first[j], last[j], crack.WallBottom(), crack.WallBends());
+  const std::vector<int> bendPoints = crack.on() ? CrackBendPoints(crack.WallBottom(), crack.WallBends()) : std::vector<int>();
+  for (std::size_t j = 1; j < nR; ++j) {
+    crackAt[j] = boundary[j] == 0 && AnyOfPoints(first[j], last[j], bendPoints);
   }
   // A wedge that does not fit the soil figures ends the tips there: the points from the
   // first one at or below its tip on are closed as the far points are, by the quadratic

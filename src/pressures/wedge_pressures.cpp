@@ -650,6 +650,7 @@ std::vector<Node> DiagramNodes(const SideDiagram& d) {
   const int lastRegular = LastRegularGridPoint();
   const double computedTo = WedgeComputedToElev(Side);
   std::vector<Node> nodes;
+  const std::vector<int> bendPoints = CrackBendPoints(d.crackBottom, d.crackBends);
   for (int p = p0; p <= N;) {
     int q = p;
     while (q + 1 <= N && GridElev(p) - GridElev(q + 1) <= kSameElevation) ++q;
@@ -659,7 +660,7 @@ std::vector<Node> DiagramNodes(const SideDiagram& d) {
     auto active = [&](int r) { return extras.noActive[static_cast<std::size_t>(r)] != 0 ? 0.0 : WedgeActiveForce(r, Side); };
     // The crack's bottom ends the means on either side as a layer bottom does: the active
     // diagram has its kink there.
-    const bool kink = CrackBendAt(p, q, d.crackBottom, d.crackBends);
+    const bool kink = AnyOfPoints(p, q, bendPoints);
     Node nd{p, q, extras.onBoundary[e] != 0 || kink, GridElev(p), active(p), active(q), WedgePassiveForce(p, Side),
             WedgePassiveForce(q, Side)};
     if (extras.onBoundary[e] != 0) {
@@ -816,14 +817,12 @@ int GridPointAtCrack(double zc) {
   return best;
 }
 
-bool CrackBendAt(int first, int last, double zc, const std::vector<double>& bends) {
-  const int crackPoint = GridPointAtCrack(zc);
-  if (crackPoint != 0 && first <= crackPoint && crackPoint <= last) return true;
-  for (double e : bends) {
-    const int p = GridPointAtCrack(e);
-    if (p != 0 && first <= p && p <= last) return true;
-  }
-  return false;
+std::vector<int> CrackBendPoints(double zc, const std::vector<double>& bends) {
+  std::vector<int> points;
+  for (double e : bends) points.push_back(GridPointAtCrack(e));
+  points.push_back(GridPointAtCrack(zc));
+  std::erase(points, 0);
+  return points;
 }
 
 void NoteMisfit(int side, double computedTo, const Fault& misfit) {
