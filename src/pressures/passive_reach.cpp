@@ -8,9 +8,9 @@
 #include "pressures/pressures.h"
 #include "pressures/wedge_common.h"
 
-namespace {
-
 bool WedgeSide(int side) { return PressureMethod(side) == "F" || PressureMethod(side) == "S"; }
+
+namespace {
 
 // The first tip of the side's last pressures at or below `elev`: the lower end of the
 // interval that holds it. -infinity below every tip.

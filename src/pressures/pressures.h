@@ -159,6 +159,9 @@ class WedgeForceReuse {
 };
 void ForgetWedgeForces();
 
+// Whether the side's pressures come from the wedge method (the fixed surface or the sweep).
+bool WedgeSide(int side);
+
 // The passive tips a wall reaches (PassiveReachElev). A solution starts with
 // SetPassiveReach: an analysis's trials bound the tips down to the given bottom; a
 // design's first pass (ComputeInitialPressures) those down to its zero point.

@@ -69,12 +69,7 @@ bool RefuseTipBelowTheGrid(int m) {
 
 namespace {
 
-bool AnyWedgeSide() {
-  for (int side = 1; side <= 2; ++side) {
-    if (PressureMethod(side) == "F" || PressureMethod(side) == "S") return true;
-  }
-  return false;
-}
+bool AnyWedgeSide() { return WedgeSide(1) || WedgeSide(2); }
 
 // The pressures again with the tips now reached, on the seepage the last design pass
 // left; the rotation check converts the moment above the zero point as the design needs.

@@ -4,7 +4,6 @@
 // design, reaches the bottom and its results balance. The converged wall is solved as a
 // beam and written to its file.
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -660,11 +659,6 @@ bool AnalyseMethod(int m, double B, FactorAnswers& answers) {
   return AbortRun == 0;
 }
 
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
 // The report's line for an anchored method without a factor: why, from the box that
 // ended its search, and what to do where something can be done.
 std::string WhyNoFactor(int m, const Boxes& boxes) {
@@ -704,7 +698,7 @@ std::string WhyNoFactor(int m, const Boxes& boxes) {
     at = end + NewLine.size();
   }
   std::string said;
-  for (char c : Upper(words)) {
+  for (char c : platform::text::UpperText(words)) {
     if (c == ' ' && (said.empty() || said.back() == ' ')) continue;
     said += c;
   }
