@@ -382,6 +382,11 @@ struct ForceExtras {
   }
 };
 
+// Whether the solution under way keeps what its wedge searches found (a WedgeForceReuse
+// lives), and which keeping it is: it changes whenever what was kept is forgotten.
+bool KeepingSearches();
+unsigned KeptSearchesEra();
+
 // The internal searches; they report trouble by throwing Fault.
 void FixedForces(int side, int method, ForceExtras* extras = nullptr);
 void SweepForces(int side, int method, ForceExtras* extras = nullptr);

@@ -539,6 +539,8 @@ void wedge::LayerRun(int side, int k, double& from, double& to) {
 void BuildWedgeGeometry(int Side) { wedge::BuildFigures(Side, wedge::kFarDistance); }
 
 void wedge::BuildFigures(int Side, double far) {
+  // What the searches kept was weighed in the figures these replace.
+  ForgetWedgeForces();
   Guarded([&] {
     const int nl = NumSoilLayers(Side);
     BuildSurfaceAndFirstTop(Side, far);

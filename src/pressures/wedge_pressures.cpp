@@ -512,10 +512,10 @@ bool CrackBottomsOnGrid(int Method, std::array<double, 3>& bottom, std::array<st
 // at a factor tried before, need not search the same wedges again. Reused only while a
 // WedgeForceReuse lives.
 struct KeptForces {
-  int side = 0, method = 0;
+  int side = 0;
   std::string pressureMethod;
   std::vector<double> grid, factors;
-  double gradient = 0, seepageBottom = 0;
+  double gradient = 0, seepageBottom = 0, seepageTip = 0;
   // What the searches left.
   CohesionlessForces bound;
   ForceExtras extras;
@@ -527,16 +527,22 @@ struct KeptForces {
 };
 
 int forceReuse = 0;
+// Counts each start of keeping, and each forgetting.
+unsigned keptEra = 0;
 // The most searches kept for each side: an analysis that searches its factor again with
 // every trial closed as a design tries the factors of its first search again, a few dozen.
 constexpr std::size_t kKeptSearches = 64;
 platform::Array<std::deque<KeptForces>, 2> keptForces;
 
 // Everything the wedge searches of a side read that a design's passes can change: the
-// grid, the seepage of the method and the factors of safety in use.
+// grid, the seepage of the method and the factors of safety in use. The method itself
+// only chooses which of these are read: an anchored analysis's second method tries the
+// factors of the first, and where its seepage is the same, its wedges are the same.
 bool SameInputs(const KeptForces& k, int Side, int Method) {
-  if (k.side != Side || k.method != Method || k.pressureMethod != PressureMethod(Side)) return false;
-  if (k.gradient != SeepageGradient(Method) || k.seepageBottom != SeepageBottomElev(Method)) return false;
+  if (k.side != Side || k.pressureMethod != PressureMethod(Side)) return false;
+  if (k.gradient != SeepageGradient(Method) || k.seepageBottom != SeepageBottomElev(Method) ||
+      k.seepageTip != SeepageTipElev(Method))
+    return false;
   if (static_cast<int>(k.grid.size()) != NumGridPoints) return false;
   for (int p = 1; p <= NumGridPoints; ++p) {
     if (k.grid[static_cast<std::size_t>(p - 1)] != GridElev(p)) return false;
@@ -553,8 +559,9 @@ void KeepForces(int Side, int Method, const CohesionlessForces& bound, const For
   if (kept.size() >= kKeptSearches) kept.pop_front();
   KeptForces& k = kept.emplace_back();
   const int N = NumGridPoints;
-  k.side = Side, k.method = Method, k.pressureMethod = PressureMethod(Side);
+  k.side = Side, k.pressureMethod = PressureMethod(Side);
   k.gradient = SeepageGradient(Method), k.seepageBottom = SeepageBottomElev(Method);
+  k.seepageTip = SeepageTipElev(Method);
   for (int L = 1; L <= NumSoilLayers(Side); ++L) {
     k.factors.push_back(FSActiveUsed(Side, L, Method));
     k.factors.push_back(FSPassiveUsed(Side, L, Method));
@@ -839,12 +846,18 @@ void ClearMisfit(int side) {
 
 }  // namespace wedge
 
-WedgeForceReuse::WedgeForceReuse() { ++forceReuse; }
+WedgeForceReuse::WedgeForceReuse() {
+  if (forceReuse++ == 0) ++keptEra;
+}
 WedgeForceReuse::~WedgeForceReuse() { --forceReuse; }
 
 void ForgetWedgeForces() {
   for (int side = 1; side <= 2; ++side) keptForces(side).clear();
+  ++keptEra;
 }
+
+bool wedge::KeepingSearches() { return forceReuse > 0; }
+unsigned wedge::KeptSearchesEra() { return keptEra; }
 
 double WedgePressuresComputedTo() { return std::max(WedgeComputedToElev(1), WedgeComputedToElev(2)); }
 

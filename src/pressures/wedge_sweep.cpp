@@ -4,7 +4,10 @@
 // against the ground, a weak layer under a strong one) and under loads the force over the
 // angles has several extremes, so no trial is skipped. A point whose extreme lies at the
 // last trial, the limit angle, passed none and is marked.
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -21,6 +24,40 @@ constexpr double kNoActive = -100000.0;
 struct Trial {
   double Pa = kNoActive;
   double Pp = 0;
+};
+
+// A trial line's slices from the exit inward, the last one at the wall: one for each
+// stretch of the line between crossings, in the layer that lies there (stretches in the
+// same layer are one slice).
+struct Slice {
+  int L;
+  double ix, iy, ox, oy;  // inner and outer end of its piece of the line
+};
+// At most one slice per stretch between crossings (a crossing per bottom) and the wall
+// slice.
+struct SliceList {
+  Slice at[kMaxSoilLayers + 1];
+  std::size_t n = 0;
+  std::size_t size() const { return n; }
+  bool empty() const { return n == 0; }
+  Slice& back() { return at[n - 1]; }
+  const Slice& back() const { return at[n - 1]; }
+  const Slice& front() const { return at[0]; }
+  void push_back(const Slice& s) { at[n++] = s; }
+  const Slice& operator[](std::size_t i) const { return at[i]; }
+};
+
+// What a trial line is, whatever the strengths: where it leaves the ground, the layer
+// bottoms it crosses, its slices and their whole weights and lengths.
+struct LineShape {
+  bool exits = false;  // a line that never leaves the ground (or the wall) has no force
+  double xe = 0, ye = 0;
+  int tipBoundary = 0;  // the layer bottom through the tip, if any
+  double cross[kMaxSoilLayers];  // one per bottom at most
+  int nCross = 0;
+  bool along = false;  // the line runs along the bottom through its tip
+  SliceList slices;
+  double Wf[kMaxSoilLayers + 1], Lf[kMaxSoilLayers + 1];
 };
 
 struct Sweep {
@@ -54,19 +91,63 @@ struct Sweep {
   // largest of the tip's trials so far); a cracked line shown to carry no more is not
   // searched for its largest place.
   Trial Run(double theta, double sa, double ca, int wallLayer, double beat) const;
+
+  // The line's shape, as Run would find it.
+  void Shape(double theta, double sa, double ca, int wallLayer, LineShape& sh) const;
+  // The line's shape as a trial at the same tip, angle and seepage found it while the
+  // solution keeps its searches, else made in `made`.
+  const LineShape& KeptShape(double theta, double sa, double ca, int wallLayer, LineShape& made) const;
 };
 
-Trial Sweep::Run(double theta, double sa, double ca, int wallLayer, double beat) const {
-  Trial t;
+// An analysis's trial factors and a design's passes draw the same lines from the same tips
+// again and again, with other strengths: the lines' shapes and weights are kept while the
+// solution keeps its searches.
+struct ShapeKey {
+  int side, wallLayer;
+  double z, theta, sa, ca, gradient, seepageBottom;
+  bool operator==(const ShapeKey&) const = default;
+};
+struct ShapeKeyHash {
+  std::size_t operator()(const ShapeKey& k) const {
+    std::uint64_t h = static_cast<std::uint64_t>(k.side * 31 + k.wallLayer);
+    for (double v : {k.z, k.theta, k.gradient, k.seepageBottom}) {
+      h = (h ^ std::bit_cast<std::uint64_t>(v)) * 0x9e3779b97f4a7c15ull;
+      h ^= h >> 29;
+    }
+    return static_cast<std::size_t>(h);
+  }
+};
+// (Far more than the tips and angles of one solution's grid.)
+constexpr std::size_t kKeptShapes = 50000;
+std::unordered_map<ShapeKey, LineShape, ShapeKeyHash> keptShapes;
+unsigned keptShapesFor = 0;
+
+const LineShape& Sweep::KeptShape(double theta, double sa, double ca, int wallLayer, LineShape& made) const {
+  if (!KeepingSearches()) {
+    Shape(theta, sa, ca, wallLayer, made);
+    return made;
+  }
+  if (keptShapesFor != KeptSearchesEra()) keptShapes.clear(), keptShapesFor = KeptSearchesEra();
+  const ShapeKey key{side, wallLayer, z, theta, sa, ca, SeepageGradient(method), SeepageBottomElev(method)};
+  if (const auto found = keptShapes.find(key); found != keptShapes.end()) return found->second;
+  Shape(theta, sa, ca, wallLayer, made);
+  if (keptShapes.size() >= kKeptShapes) keptShapes.clear();
+  return keptShapes.emplace(key, made).first->second;
+}
+
+void Sweep::Shape(double theta, double sa, double ca, int wallLayer, LineShape& sh) const {
+  sh.exits = false;
   // A line at 90 degrees or more from the vertical falls away from the wall: its slices
   // have no defined weight. A line at 0 or less never leaves the wall.
-  if (theta >= kPi / 2 || !(theta > 0)) return t;
+  if (theta >= kPi / 2 || !(theta > 0)) return;
   // sa = sin(alpha), ca = cos(alpha), alpha from the horizontal.
   const double m = sa / ca;
 
   // Exit on the ground surface.
   const WedgeFigure& g = WedgeSurface(side);
-  double xe = 0, ye = 0;
+  double& xe = sh.xe;
+  double& ye = sh.ye;
+  xe = 0, ye = 0;
   bool found = false;
   for (int j = 2; j <= g.Count() && !found; ++j) {
     const double xs = g.X(j), ys = g.Y(j);
@@ -77,7 +158,7 @@ Trial Sweep::Run(double theta, double sa, double ca, int wallLayer, double beat)
         xe = xs;
       } else {
         const double ss = (ys - y0) / (xs - x0);
-        if (m == ss) return t;  // parallel to the ground: never leaves it here
+        if (m == ss) return;  // parallel to the ground: never leaves it here
         xe = ((ys - ss * xs) - z) / (m - ss);
       }
       ye = m * xe + z;
@@ -87,16 +168,17 @@ Trial Sweep::Run(double theta, double sa, double ca, int wallLayer, double beat)
       found = true;
     }
   }
-  if (!found) return t;  // the line never leaves the ground
+  if (!found) return;  // the line never leaves the ground
 
   // Where the line passes from one layer into another: through a layer bottom, under
   // the ground, before the exit, within the stretch where that bottom bounds its layer.
   // Beyond that stretch the layer is absent (its bottom has met the ground or a bottom
   // above it), and the bottom line divides nothing. A bottom through the tip is not
   // crossed: the line leaves the tip above it, under it, or along it.
-  int tipBoundary = 0;
-  double cross[kMaxSoilLayers];  // one per bottom at most
-  int nCross = 0;
+  int& tipBoundary = sh.tipBoundary;
+  double* cross = sh.cross;
+  int& nCross = sh.nCross;
+  tipBoundary = 0, nCross = 0;
   for (int k = 1; k <= nl - 1; ++k) {
     const double Bk = LayerBottomElev(side, k);
     if (Bk == z) {
@@ -118,28 +200,11 @@ Trial Sweep::Run(double theta, double sa, double ca, int wallLayer, double beat)
     for (int j = i; j > 0 && cross[j] < cross[j - 1]; --j) std::swap(cross[j], cross[j - 1]);
   }
   // A line running along the bottom through its tip is weighed with both layers.
-  const bool along = tipBoundary != 0 && m == LayerBottomSlope(side, tipBoundary);
+  sh.along = tipBoundary != 0 && m == LayerBottomSlope(side, tipBoundary);
+  const bool along = sh.along;
 
-  // The slices from the exit inward, the last one at the wall: one for each stretch of
-  // the line between crossings, in the layer that lies there (stretches in the same
-  // layer are one slice).
-  struct Slice {
-    int L;
-    double ix, iy, ox, oy;  // inner and outer end of its piece of the line
-  };
-  // At most one slice per stretch between crossings (a crossing per bottom) and the wall
-  // slice; every trial makes one, so it lives on the stack.
-  struct SliceList {
-    Slice at[kMaxSoilLayers + 1];
-    std::size_t n = 0;
-    std::size_t size() const { return n; }
-    bool empty() const { return n == 0; }
-    Slice& back() { return at[n - 1]; }
-    const Slice& front() const { return at[0]; }
-    void push_back(const Slice& s) { at[n++] = s; }
-    const Slice& operator[](std::size_t i) const { return at[i]; }
-  };
-  SliceList slices;
+  SliceList& slices = sh.slices;
+  slices.n = 0;
   double ox = xe, oy = ye;
   for (int i = nCross; i >= 0; --i) {
     const double ix = i == 0 ? 0 : cross[i - 1];
@@ -160,13 +225,29 @@ Trial Sweep::Run(double theta, double sa, double ca, int wallLayer, double beat)
   }
 
   // The weight with its surcharge and the failure-line length of each whole slice.
-  double Wf[kMaxSoilLayers + 1], Lf[kMaxSoilLayers + 1];
+  double* Wf = sh.Wf;
+  double* Lf = sh.Lf;
   for (std::size_t i = 0; i < slices.size(); ++i) {
     const Slice& sl = slices[i];
     const bool none = !(sl.ox - sl.ix > 0);
     Wf[i] = none ? 0 : SliceLoad(z, m, side, method, sl.ix, sl.iy, sl.ox, sl.oy, sl.L);
     Lf[i] = none ? 0 : std::sqrt((sl.ox - sl.ix) * (sl.ox - sl.ix) + (sl.oy - sl.iy) * (sl.oy - sl.iy));
   }
+  sh.exits = true;
+}
+
+Trial Sweep::Run(double theta, double sa, double ca, int wallLayer, double beat) const {
+  Trial t;
+  LineShape made;
+  const LineShape& sh = KeptShape(theta, sa, ca, wallLayer, made);
+  if (!sh.exits) return t;
+  const double m = sa / ca;
+  const double xe = sh.xe;
+  const int tipBoundary = sh.tipBoundary, nCross = sh.nCross;
+  const double* cross = sh.cross;
+  const bool along = sh.along;
+  const SliceList& slices = sh.slices;
+  const double *Wf = sh.Wf, *Lf = sh.Lf;
   // The weight and length of slice i as far as the distance xc from the wall.
   auto slicePart = [&](std::size_t i, double xc, double& W, double& len) {
     const Slice& sl = slices[i];
