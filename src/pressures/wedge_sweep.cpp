@@ -4,6 +4,7 @@
 // against the ground, a weak layer under a strong one) and under loads the force over the
 // angles has several extremes, so no trial is skipped. A point whose extreme lies at the
 // last trial, the limit angle, passed none and is marked.
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -32,6 +33,7 @@ struct Trial {
 struct Slice {
   int L;
   double ix, iy, ox, oy;  // inner and outer end of its piece of the line
+  double W = 0, len = 0;  // its weight with its surcharge, and its failure-line length
 };
 // At most one slice per stretch between crossings (a crossing per bottom) and the wall
 // slice.
@@ -51,14 +53,15 @@ struct SliceList {
 // bottoms it crosses, its slices and their whole weights and lengths.
 struct LineShape {
   bool exits = false;  // a line that never leaves the ground (or the wall) has no force
-  double xe = 0, ye = 0;
-  int tipBoundary = 0;  // the layer bottom through the tip, if any
-  double cross[kMaxSoilLayers];  // one per bottom at most
-  int nCross = 0;
   bool along = false;  // the line runs along the bottom through its tip
+  int tipBoundary = 0;  // the layer bottom through the tip, if any
+  int nCross = 0;
+  double xe = 0, ye = 0;
   SliceList slices;
-  double Wf[kMaxSoilLayers + 1], Lf[kMaxSoilLayers + 1];
+  double cross[kMaxSoilLayers];  // one per bottom at most
 };
+
+struct TipShapes;
 
 struct Sweep {
   int side = 1, method = 1, nl = 1;
@@ -90,49 +93,67 @@ struct Sweep {
   // sa, ca: cos and sin of theta. beat: the active force a line must pass to matter (the
   // largest of the tip's trials so far); a cracked line shown to carry no more is not
   // searched for its largest place.
-  Trial Run(double theta, double sa, double ca, int wallLayer, double beat) const;
+  Trial Run(double theta, double sa, double ca, int wallLayer, double beat, TipShapes* kept = nullptr,
+            int slot = -1) const;
 
   // The line's shape, as Run would find it.
   void Shape(double theta, double sa, double ca, int wallLayer, LineShape& sh) const;
-  // The line's shape as a trial at the same tip, angle and seepage found it while the
-  // solution keeps its searches, else made in `made`.
-  const LineShape& KeptShape(double theta, double sa, double ca, int wallLayer, LineShape& made) const;
+  // The lines kept for this tip, with the slice at the wall in wallLayer, while the
+  // solution keeps its searches; else none.
+  TipShapes* KeptTip(int wallLayer) const;
 };
 
-// An analysis's trial factors and a design's passes draw the same lines from the same tips
-// again and again, with other strengths: the lines' shapes and weights are kept while the
-// solution keeps its searches.
-struct ShapeKey {
-  int side, wallLayer;
-  double z, theta, sa, ca, gradient, seepageBottom;
-  bool operator==(const ShapeKey&) const = default;
+// An analysis's trial factors and a design's passes draw the same lines from the same
+// tips again and again, with other strengths: while the solution keeps its searches, each
+// tip's lines are kept together by their whole-degree angle, the tip's limit line apart.
+struct TipShapes {
+  static constexpr int kLimitLine = 90;
+  std::array<int, kLimitLine + 1> at;  // the line's index in `lines`; -1 where not drawn yet
+  std::vector<LineShape> lines;
+  TipShapes() { at.fill(-1); }
+
+  // The line in the slot (none: -1), drawn by `draw` into `made` where not kept.
+  template <class Draw>
+  const LineShape& Line(int slot, LineShape& made, Draw draw) {
+    if (slot < 0) {
+      draw(made);
+      return made;
+    }
+    int& i = at[static_cast<std::size_t>(slot)];
+    if (i >= 0) return lines[static_cast<std::size_t>(i)];
+    draw(made);
+    lines.push_back(made);
+    i = static_cast<int>(lines.size()) - 1;
+    return lines.back();
+  }
 };
-struct ShapeKeyHash {
-  std::size_t operator()(const ShapeKey& k) const {
+struct TipKey {
+  int side, wallLayer;
+  double z, gradient, seepageBottom;
+  bool operator==(const TipKey&) const = default;
+};
+struct TipKeyHash {
+  std::size_t operator()(const TipKey& k) const {
     std::uint64_t h = static_cast<std::uint64_t>(k.side * 31 + k.wallLayer);
-    for (double v : {k.z, k.theta, k.gradient, k.seepageBottom}) {
+    for (double v : {k.z, k.gradient, k.seepageBottom}) {
       h = (h ^ std::bit_cast<std::uint64_t>(v)) * 0x9e3779b97f4a7c15ull;
       h ^= h >> 29;
     }
     return static_cast<std::size_t>(h);
   }
 };
-// (Far more than the tips and angles of one solution's grid.)
-constexpr std::size_t kKeptShapes = 50000;
-std::unordered_map<ShapeKey, LineShape, ShapeKeyHash> keptShapes;
-unsigned keptShapesFor = 0;
+// (Far more than the tips of one solution's grids.)
+constexpr std::size_t kKeptTips = 4000;
+std::unordered_map<TipKey, TipShapes, TipKeyHash> keptTips;
+unsigned keptTipsFor = 0;
 
-const LineShape& Sweep::KeptShape(double theta, double sa, double ca, int wallLayer, LineShape& made) const {
-  if (!KeepingSearches()) {
-    Shape(theta, sa, ca, wallLayer, made);
-    return made;
+TipShapes* Sweep::KeptTip(int wallLayer) const {
+  if (!KeepingSearches()) return nullptr;
+  if (keptTipsFor != KeptSearchesEra() || keptTips.size() >= kKeptTips) {
+    keptTips.clear();
+    keptTipsFor = KeptSearchesEra();
   }
-  if (keptShapesFor != KeptSearchesEra()) keptShapes.clear(), keptShapesFor = KeptSearchesEra();
-  const ShapeKey key{side, wallLayer, z, theta, sa, ca, SeepageGradient(method), SeepageBottomElev(method)};
-  if (const auto found = keptShapes.find(key); found != keptShapes.end()) return found->second;
-  Shape(theta, sa, ca, wallLayer, made);
-  if (keptShapes.size() >= kKeptShapes) keptShapes.clear();
-  return keptShapes.emplace(key, made).first->second;
+  return &keptTips[TipKey{side, wallLayer, z, SeepageGradient(method), SeepageBottomElev(method)}];
 }
 
 void Sweep::Shape(double theta, double sa, double ca, int wallLayer, LineShape& sh) const {
@@ -225,21 +246,21 @@ void Sweep::Shape(double theta, double sa, double ca, int wallLayer, LineShape& 
   }
 
   // The weight with its surcharge and the failure-line length of each whole slice.
-  double* Wf = sh.Wf;
-  double* Lf = sh.Lf;
   for (std::size_t i = 0; i < slices.size(); ++i) {
-    const Slice& sl = slices[i];
+    Slice& sl = slices.at[i];
     const bool none = !(sl.ox - sl.ix > 0);
-    Wf[i] = none ? 0 : SliceLoad(z, m, side, method, sl.ix, sl.iy, sl.ox, sl.oy, sl.L);
-    Lf[i] = none ? 0 : std::sqrt((sl.ox - sl.ix) * (sl.ox - sl.ix) + (sl.oy - sl.iy) * (sl.oy - sl.iy));
+    sl.W = none ? 0 : SliceLoad(z, m, side, method, sl.ix, sl.iy, sl.ox, sl.oy, sl.L);
+    sl.len = none ? 0 : std::sqrt((sl.ox - sl.ix) * (sl.ox - sl.ix) + (sl.oy - sl.iy) * (sl.oy - sl.iy));
   }
   sh.exits = true;
 }
 
-Trial Sweep::Run(double theta, double sa, double ca, int wallLayer, double beat) const {
+Trial Sweep::Run(double theta, double sa, double ca, int wallLayer, double beat, TipShapes* kept, int slot) const {
   Trial t;
   LineShape made;
-  const LineShape& sh = KeptShape(theta, sa, ca, wallLayer, made);
+  auto draw = [&](LineShape& sh) { Shape(theta, sa, ca, wallLayer, sh); };
+  if (kept == nullptr) draw(made);
+  const LineShape& sh = kept == nullptr ? made : kept->Line(slot, made, draw);
   if (!sh.exits) return t;
   const double m = sa / ca;
   const double xe = sh.xe;
@@ -247,12 +268,11 @@ Trial Sweep::Run(double theta, double sa, double ca, int wallLayer, double beat)
   const double* cross = sh.cross;
   const bool along = sh.along;
   const SliceList& slices = sh.slices;
-  const double *Wf = sh.Wf, *Lf = sh.Lf;
   // The weight and length of slice i as far as the distance xc from the wall.
   auto slicePart = [&](std::size_t i, double xc, double& W, double& len) {
     const Slice& sl = slices[i];
     if (!(xc < sl.ox)) {
-      W = Wf[i], len = Lf[i];
+      W = sl.W, len = sl.len;
       return;
     }
     const double yc = m * xc + z;
@@ -320,10 +340,10 @@ Trial Sweep::Run(double theta, double sa, double ca, int wallLayer, double beat)
     auto bound = [&](double a) {
       auto cohesion = [&](std::size_t i) {
         const Slice& sl = slices[i];
-        const double len = a <= sl.ix ? 0 : a >= sl.ox ? Lf[i] : (a - sl.ix) / ca;
+        const double len = a <= sl.ix ? 0 : a >= sl.ox ? sl.len : (a - sl.ix) / ca;
         return active[static_cast<std::size_t>(sl.L)].cohesion * len;
       };
-      auto weight = [&](std::size_t i) { return f[i].B < 0 ? Wf[i] : 0.0; };
+      auto weight = [&](std::size_t i) { return f[i].B < 0 ? slices[i].W : 0.0; };
       double sumFa = 0;
       for (std::size_t i = 0; i < w; ++i) sumFa += SliceForce(+1, f[i], weight(i), cohesion(i), sa, ca);
       return WallForce(+1, f[w], Da, weight(w), cohesion(w), Aa, sumFa, sa, ca);
@@ -357,15 +377,15 @@ Trial Sweep::Run(double theta, double sa, double ca, int wallLayer, double beat)
 
   if (slices.size() == 1) {
     const Slice& sl = slices.front();
-    t.Pp = PassiveOneSlice(sl.L, Wf[0], Lf[0], sa, ca);
-    if (along && tipBoundary + 1 <= nl) t.Pp = MinOf(t.Pp, PassiveOneSlice(tipBoundary + 1, Wf[0], Lf[0], sa, ca));
+    t.Pp = PassiveOneSlice(sl.L, sl.W, sl.len, sa, ca);
+    if (along && tipBoundary + 1 <= nl) t.Pp = MinOf(t.Pp, PassiveOneSlice(tipBoundary + 1, sl.W, sl.len, sa, ca));
   } else {
     double sumFp = 0;
     bool passiveFailed = false;
     for (std::size_t i = 0; i < slices.size(); ++i) {
       const Slice& sl = slices[i];
       const bool none = !(sl.ox - sl.ix > 0);  // a slice of no size
-      const double W = Wf[i], len = Lf[i];
+      const double W = sl.W, len = sl.len;
       const Developed& p = passive[static_cast<std::size_t>(sl.L)];
       const SliceFactors fp = Factors(-1, p.tanPhi, sa, ca);
       if (i + 1 < slices.size()) {
@@ -430,6 +450,7 @@ struct Search {
 
 Search SearchTip(const Sweep& s, double thetaMax, int wallLayer, double first) {
   Search r;
+  TipShapes* kept = s.KeptTip(wallLayer);
   bool anyPassive = false;
   double degrees = first - 2;
   bool lastTrial = false;
@@ -440,8 +461,9 @@ Search SearchTip(const Sweep& s, double thetaMax, int wallLayer, double first) {
     const auto d = static_cast<std::size_t>(degrees);
     const bool tabled = !lastTrial && degrees >= 0 && d < kTrialAngles.size() && degrees == static_cast<double>(d);
     const double beat = r.anyActive ? r.Amax : -HUGE_VAL;
-    const Trial t = tabled ? s.Run(theta, kTrialAngles.cosine[d], kTrialAngles.sine[d], wallLayer, beat)
-                           : s.Run(theta, std::cos(theta), std::sin(theta), wallLayer, beat);
+    const int slot = lastTrial ? TipShapes::kLimitLine : tabled ? static_cast<int>(d) : -1;
+    const Trial t = tabled ? s.Run(theta, kTrialAngles.cosine[d], kTrialAngles.sine[d], wallLayer, beat, kept, slot)
+                           : s.Run(theta, std::cos(theta), std::sin(theta), wallLayer, beat, kept, slot);
 
     // The sentinel marks a trial without an active force; a force found is never
     // compared with it, as a force in large force units may lie below it.

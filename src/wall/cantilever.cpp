@@ -320,11 +320,39 @@ void FinishDesign(Pivot pv, int T) {
   ComputeWaterPressures(1);
 }
 
+// A wall whose own seepage sets its tip below the one its pressures need: it goes on down
+// to the seepage's tip, and the length below the pressures' tip carries nothing (the
+// forces and moments above balance already), so its moments and shears stay the design's.
+void ReachSeepageTip() {
+  const double t = SeepageTipElev(1);
+  const int j = TipIndex(1);
+  int k = j + 1;
+  while (k <= NumGridPoints && GridElev(k) > t + 0.0001) ++k;
+  if (k > NumGridPoints) {
+    FailNoSolution(NumGridPoints);
+    return;
+  }
+  if (std::fabs(GridElev(k) - t) > 0.0001 &&
+      !InsertGridPoint(k - 1, t, kMoveSide1 | kMoveSide2 | kMoveNetWater | kMoveNetA | kMoveNetP))
+    return;
+  GridElev(k) = t;
+  NetPressureA(j, 1) = 0;
+  for (int i = j + 1; i <= k; ++i) NetPressureA(i, 1) = NetPressureA(i, 2) = 0;
+  SeepageHeldPressureTip = TipElev(1);
+  TipIndex(1) = k;
+  TipElev(1) = t;
+  ToePressure(1) = 0;
+  ComputeWaterPressures(1);
+}
+
 }  // namespace
 
 void DesignCantileverWall() {
   const bool seepagePasses = AutomaticSeepage() && RunMode != "A";
   SeepagePasses seepage(21);
+  // The last pass's seepage was that of the highest tip whose flow leaves the soil in
+  // front its weight, the tip the pass's wall asked for lying higher.
+  bool heldBySeepage = false;
   double prevF = 0;
   double X1 = 0, M1 = 0, X2 = 0, M2 = 0, X3 = 0, M3 = 0;
   bool searchPastLimit = false;
@@ -553,15 +581,14 @@ void DesignCantileverWall() {
     const SeepagePasses::Step step = seepage.Take(TipElev(1));
     if (step.outcome == SeepagePasses::Outcome::Finished) {
       FinishDesign(pv, T);
+      if (heldBySeepage && AbortRun == 0 && TipElev(1) > SeepageTipElev(1)) ReachSeepageTip();
       return;
     }
     if (step.outcome == SeepagePasses::Outcome::Oscillating) {
       FailOscillation();
       return;
     }
-    SetSeepageForTip(1, step.seepageTip);
-    RunWallPressurePass(1, true, false);
-    if (AbortRun != 0) return;
+    if (!RunSeepagePass(1, step.seepageTip, heldBySeepage)) return;
     NetMomentAbove = NetMomentAbove - (WallTopElev - GridElev(ZeroPressIndex)) * NetForceAbove;
     if (!(NetForceAbove > 0 && NetMomentAbove < 0)) {
       FailRotation();

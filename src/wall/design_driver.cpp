@@ -240,6 +240,7 @@ bool DesignAtAnalysisFactor(int m, int& AnchorIndex) {
 void RunDesign() {
   platform::BusyPointer busy;
   PressuresDifferBy(1) = PressuresDifferBy(2) = kSameAsSection;
+  SeepageHeldPressureTip = std::numeric_limits<double>::quiet_NaN();
   MethodWithoutFactor(1).clear();
   MethodWithoutFactor(2).clear();
   const double sectionReach = PassiveReachElev;

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "model/problem.h"
+#include "platform/services.h"
 #include "platform/text.h"
 #include "pressures/pressures.h"
 #include "wall/wall_data.h"
@@ -144,4 +146,37 @@ void SetSeepageForTip(int m, double tip) {
   SeepageTipElev(m) = tip;
   if (PassiveReachFollowsSeepage && tip < PassiveReachElev) PassiveReachElev = tip;
   if (g > 0) SeepageBottomElev(m) = (SeepageElev + L - dH / g) / 2;
+}
+
+double SeepageHoldingTip() {
+  const double L = MinOf(WaterElev(2), SurfaceElev(2, 1));
+  const double dH = WaterElev(1) - WaterElev(2);
+  // Where the path of the limit's gradient would end (its middle), less a hundredth of a
+  // foot: the gradient there lies below the limit, and every soil in front keeps weight.
+  return (SeepageElev + L - dH / SeepageGradientLimit) / 2 - 0.01;
+}
+
+bool RunSeepagePass(int m, double tip, bool& held) {
+  held = false;
+  SetSeepageForTip(m, tip);
+  if (!(SeepageGradientLimit > 0) || SeepageGradient(m) != SeepageGradientLimit) {
+    RunWallPressurePass(m, true, false);
+    return AbortRun == 0;
+  }
+  platform::HeldBoxes hold;
+  RunWallPressurePass(m, true, false);
+  std::vector<platform::HeldBoxes::Box> boxes = hold.Take();
+  const bool weightless = AbortRun != 0 && !boxes.empty() && boxes.back().title == "IMPROPER SOIL WEIGHT";
+  if (!weightless) {
+    hold.Show(boxes);
+    return AbortRun == 0;
+  }
+  // The soil in front would be lifted by a wall this short: a longer wall's own flow
+  // leaves it its weight.
+  AbortRun = 0;
+  held = true;
+  SetSeepageForTip(m, SeepageHoldingTip());
+  RunWallPressurePass(m, true, false);
+  hold.Show(hold.Take());
+  return AbortRun == 0;
 }

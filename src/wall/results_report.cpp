@@ -74,6 +74,10 @@ void CantileverSummary(SummaryLines& r, double dredge) {
   if (AutomaticSeepage()) {
     r.blank();
     row(5, "SEEPAGE GRADIENT           :", SeepageGradient(1), "0.0000", 44);
+    if (design && std::isfinite(SeepageHeldPressureTip)) {
+      r.indented(5, "TIP SET BY SEEPAGE: A SHORTER WALL'S FLOW LIFTS THE SOIL IN FRONT.");
+      row(5, "PRESSURES ALONE NEED (FT)  :", SeepageHeldPressureTip, "####0.00");
+    }
   }
   if (design) Note(r);
 }

@@ -3,6 +3,8 @@
 // Indexes run from 1 with the bounds of the elevation grid (301 points).
 #pragma once
 
+#include <limits>
+
 #include <string>
 
 #include "platform/array1.h"
@@ -29,6 +31,10 @@ inline platform::Array<int, 2> PressuresDifferBy;
 // An anchored analysis whose search found no factor by one method: the report's line
 // saying why (the other method's factor stands); empty where the method has its factor.
 inline platform::Array<std::string, 2> MethodWithoutFactor;
+// A cantilever design whose own seepage would lift the soil in front at any shorter wall:
+// the tip its pressures alone need (above the wall's tip, which the seepage sets); NaN
+// where the pressures set the tip.
+inline double SeepageHeldPressureTip = std::numeric_limits<double>::quiet_NaN();
 
 // ---- result profiles: one method at a time (the last solved or read back) ----
 inline platform::Array<double, 301> ResultElev;         // ft; a jump point appears twice

@@ -100,3 +100,14 @@ bool AutomaticSeepage();
 // gradient there is no flow to end anywhere, and the bottom is left as it was. Records
 // the tip in SeepageTipElev(m).
 void SetSeepageForTip(int m, double tip);
+
+// A design pass's pressures with the seepage of method m that follows `tip`. Where the
+// tip lies so high that its gradient stands at the limit and the flow leaves soil in front
+// above the tip without weight, no wall with its tip there stands: the pressures are made
+// with the seepage of the highest tip whose gradient lies below the limit (recorded as
+// the seepage tip), and
+// `held` says whether it was. False after a box.
+bool RunSeepagePass(int m, double tip, bool& held);
+// The highest tip whose automatic gradient lies below the limit: the tip a design held by
+// its seepage reaches.
+double SeepageHoldingTip();

@@ -4156,22 +4156,39 @@ bool WeightlessInFront(const Problem& p, double tip = -std::numeric_limits<doubl
 }
 
 // A cantilever design with the automatic gradient, pass by pass as WithSeepagePasses runs
-// it, but ended (nullopt) by the first pass whose gradient leaves soil in front without
-// weight above the tip that gradient follows.
-std::optional<CantileverResult> CantileverUnlessWeightless(Problem p) {
+// it. A pass whose gradient stands at the limit and leaves soil in front without weight
+// above the tip it follows makes no wall there: it takes instead the seepage of the tip a
+// hundredth of a foot below the one whose path gives the limit, (SE + x - dH / limit) / 2,
+// and where the design at that seepage still needs a shorter wall, the wall reaches that
+// tip (`pressuresTip` the tip the pressures alone need). Ended (nullopt) by a pass that
+// leaves soil without weight at a gradient below the limit, or at that tip.
+std::optional<CantileverResult> CantileverUnlessWeightless(Problem p, double* pressuresTip = nullptr) {
   const double x = std::min(p.left.water, p.left.surface);
   const double dH = p.right.water - p.left.water;
+  if (pressuresTip) *pressuresTip = std::numeric_limits<double>::quiet_NaN();
   p.gradient = 0.0001;
   if (WeightlessInFront(p)) return std::nullopt;
   CantileverResult r = DesignCantilever(p);
+  bool held = false;
+  const double holding = (p.seepageElev + x - dH / GradientLimit(p)) / 2 - 0.01;
   for (int pass = 0; pass < 30; ++pass) {
     const double path = p.seepageElev + x - 2 * r.tip;
     p.gradient = path > 0 ? std::min(GradientLimit(p), dH / path) : GradientLimit(p);
-    if (WeightlessInFront(p, r.tip)) return std::nullopt;
+    held = false;
+    if (WeightlessInFront(p, r.tip)) {
+      if (p.gradient < GradientLimit(p)) return std::nullopt;
+      p.gradient = dH / (p.seepageElev + x - 2 * holding);
+      if (WeightlessInFront(p, holding)) return std::nullopt;
+      held = true;
+    }
     const CantileverResult next = DesignCantilever(p);
     const bool settled = std::abs(next.tip - r.tip) <= 0.1;
     r = next;
     if (settled) break;
+  }
+  if (held && r.tip > holding) {
+    if (pressuresTip) *pressuresTip = r.tip;
+    r.tip = holding;
   }
   return r;
 }
@@ -4209,10 +4226,12 @@ Problem LooseSandInFront(double lightTop) {
 // Seepage that leaves the soil in front of the wall without weight, where the wall stands
 // on it, ends the run with the same box whether the soil's pressures come from Coulomb's
 // coefficients or from either wedge method: wedges in front weighed with soil of negative
-// weight would still give pressures, and a wall. By the given or the automatic gradient, in
-// an analysis or a design. Soil left without weight wholly below the tip the automatic
-// gradient follows stops nothing, and a wall in soil that keeps its weight is designed or
-// analysed as before.
+// weight would still give pressures, and a wall. By the given gradient, in an analysis or
+// a design. Soil left without weight wholly below the tip the automatic gradient follows
+// stops nothing, and a wall in soil that keeps its weight is designed or analysed as
+// before. A cantilever whose automatic gradient would lift the soil in front at the tip
+// its pressures need goes down to where its own flow leaves that soil its weight, and the
+// report says so.
 TEST_F(EngineeringChecks, SoilInFrontWithoutWeightStopsWedgeSidesAsItStopsCoulombSides) {
   struct Case {
     std::string name;
@@ -4238,8 +4257,9 @@ TEST_F(EngineeringChecks, SoilInFrontWithoutWeightStopsWedgeSidesAsItStopsCoulom
     p.fsP = 1.5;
     cases.push_back({"design-given-1", p, std::nullopt});
   }
-  // The design's tip near -22: the loose sand from -20 reaches above it, from -25 it lies
-  // wholly below it.
+  // The design's tip near -22: the loose sand from -20 reaches above it, and the wall
+  // goes down to -35.01, where its own flow leaves that sand its weight; from -25 the sand
+  // lies wholly below the tip.
   for (const double lightTop : {-20.0, -25.0})
     cases.push_back({"design-automatic-loose-sand-" + Num(-lightTop) + "-ft-down", LooseSandInFront(lightTop), std::nullopt});
 
@@ -4252,11 +4272,12 @@ TEST_F(EngineeringChecks, SoilInFrontWithoutWeightStopsWedgeSidesAsItStopsCoulom
       // The verdict: the first pass (or the only one) that leaves soil without weight above
       // the tip it follows.
       std::optional<CantileverResult> design;
+      double pressuresTip = std::numeric_limits<double>::quiet_NaN();
       bool stops = false;
       if (c.analysis) {
         stops = WeightlessInFront(p);
       } else if (p.automaticGradient) {
-        design = CantileverUnlessWeightless(p);
+        design = CantileverUnlessWeightless(p, &pressuresTip);
         stops = !design;
       } else {
         stops = WeightlessInFront(p);
@@ -4274,6 +4295,18 @@ TEST_F(EngineeringChecks, SoilInFrontWithoutWeightStopsWedgeSidesAsItStopsCoulom
         EXPECT_EQ(run.report.find("SUMMARY OF RESULTS"), std::string::npos) << Tail(run.report);
       } else if (design) {
         ExpectCantilever(run, *design);
+        const std::vector<double> alone = SummaryValues(run.report, "PRESSURES ALONE NEED (FT)");
+        EXPECT_EQ(std::isfinite(pressuresTip), c.name == "design-automatic-loose-sand-20-ft-down");
+        if (std::isfinite(pressuresTip)) {
+          EXPECT_NEAR(design->tip, -35.01, 1e-9);
+          EXPECT_GT(pressuresTip, -25.0);
+          ASSERT_EQ(alone.size(), 1u) << Tail(run.report);
+          EXPECT_NEAR(alone[0], pressuresTip, kTipTol);
+          EXPECT_NE(run.report.find("TIP SET BY SEEPAGE: A SHORTER WALL'S FLOW LIFTS THE SOIL IN FRONT."),
+                    std::string::npos);
+        } else {
+          EXPECT_TRUE(alone.empty()) << Tail(run.report);
+        }
       } else {
         ASSERT_EQ(run.status, 0) << run.output;
         EXPECT_EQ(SummaryValues(run.report, "FACTOR OF SAFETY").size(), 1u) << Tail(run.report);
@@ -4909,6 +4942,43 @@ TEST_F(EngineeringChecks, AFrontClayCrackedDownToItsRisingBottomDesignsStronger)
     // Both walls reach below the clay at the wall: the sand under it must hold them.
     EXPECT_LT(*weaker, -2.55);
     EXPECT_LT(*stronger, -2.55);
+  }
+}
+
+// Automatic seepage under a short cantilever: 2 degrees more on the upper soil want a
+// shorter wall than the flow of so short a wall allows, since the lightest soil in front
+// (116 pcf) has no weight at the limit gradient 116 / 62.4 - 1. The stronger wall goes
+// down to a hundredth of a foot below the tip whose path, up to the left water at 9.2,
+// gives that gradient, and no deeper than the weaker, which designs on its own pressures.
+TEST_F(EngineeringChecks, AStrongerFrontUnderAutomaticSeepageDesignsToTheTipItsFlowAllows) {
+  const std::string wall =
+      "'STRONGER FRONT, AUTOMATIC SEEPAGE\n"
+      "CONTROL CANTILEVER DESIGN 1.02 1.05\n"
+      "WALL 26.00\n"
+      "SURFACE RIGHTSIDE 1 0 26.00\n"
+      "SURFACE LEFTSIDE 1 0 13.20\n"
+      "SOIL BOTH STRENGTHS 2\n116 112 {phi} 158 22 0 8.20 0\n126 116 33 0 13 0\n"
+      "WATER ELEVATIONS 62.4 15.20 9.20 14.69 AUTOMATIC\n"
+      "VERTICAL UNIFORM 175 138\n"
+      "HORIZONTAL LINE 1 25.90 931\n"
+      "FINISHED\n";
+  const double limit = 116 / 62.4 - 1;
+  const double held = (14.69 + 9.20 - (15.20 - 9.20) / limit) / 2 - 0.01;
+  int n = 0;
+  for (const char* wedge : {"F", "S"}) {
+    SCOPED_TRACE(std::string("wedge ") + wedge);
+    std::string said;
+    auto design = [&](const char* phi) {
+      std::string input = wall;
+      input.replace(input.find("{phi}"), 5, phi);
+      return DesignTip("stronger-front-seepage-" + std::to_string(n++), input, wedge, said);
+    };
+    const auto weaker = design("35");
+    ASSERT_TRUE(weaker.has_value()) << said;
+    const auto stronger = design("37");
+    ASSERT_TRUE(stronger.has_value()) << said;
+    EXPECT_NEAR(*stronger, held, 0.006) << said;
+    EXPECT_LT(*weaker, held) << said;
   }
 }
 
