@@ -349,6 +349,7 @@ void ReachSeepageTip() {
 
 void DesignCantileverWall() {
   const bool seepagePasses = AutomaticSeepage() && RunMode != "A";
+  SeepageHeldPressureTip = std::numeric_limits<double>::quiet_NaN();
   SeepagePasses seepage(21);
   // The last pass's seepage was that of the highest tip whose flow leaves the soil in
   // front its weight, the tip the pass's wall asked for lying higher.

@@ -625,15 +625,26 @@ namespace {
 
 // One method's factor: the search, the design at the factor found checked as any design,
 // the beam solution and the method's results file. False after the box that ends it.
-bool AnalyseMethod(int m, double B, FactorAnswers& answers) {
+// `closed`: whether its trials were (or, asked on entry, are from the start) closed as
+// designs, the coarse trials having missed.
+bool AnalyseMethod(int m, double B, FactorAnswers& answers, bool& closed) {
   int AnchorIndex = 0;
   std::optional<AnalysisClosedAsDesign> closure;
+  if (closed) closure.emplace();
+  // Whatever ends the search, the caller learns whether its coarse trials missed.
+  struct Tell {
+    bool& closed;
+    bool missed;
+    ~Tell() { closed = missed; }
+  } tell{closed, closed};
   const FactorTrial trial = [&](double FS, double& tip, Boxes& boxes) {
     const Found found = SteeringTrial(m, FS, AnchorIndex, boxes);
     tip = found == Found::Tip ? TipElev(m) : 0;
     return found;
   };
-  if (!SearchFactorClosingIfNeeded(m, B, trial, answers, closure)) return false;
+  const bool found = SearchFactorClosingIfNeeded(m, B, trial, answers, closure);
+  tell.missed = closure.has_value();
+  if (!found) return false;
   // The coarse trials only steer: their passive tips are those down to the given
   // bottom, and their sums close to the coarse part of the largest pressure. A factor is
   // the wall's only if the design routine's design at it, closed as any design and with
@@ -642,9 +653,10 @@ bool AnalyseMethod(int m, double B, FactorAnswers& answers) {
   if (!closure) {
     closure.emplace();
     Boxes held;
-    const Found found = SteeringTrial(m, FSPassiveUsed(1, 1, m), AnchorIndex, held);
-    if (found == Found::Stop) return false;
-    const bool reaches = found == Found::Tip && std::fabs(TipElev(m) - B) <= 0.1;
+    const Found trialFound = SteeringTrial(m, FSPassiveUsed(1, 1, m), AnchorIndex, held);
+    if (trialFound == Found::Stop) return false;
+    const bool reaches = trialFound == Found::Tip && std::fabs(TipElev(m) - B) <= 0.1;
+    tell.missed = !reaches;
     if (!reaches && !SearchFactorClosingIfNeeded(m, B, trial, answers, closure)) return false;
   }
   if (!SolveAccepted(m, AnchorIndex)) return false;
@@ -727,9 +739,10 @@ void RunSafetyFactorAnalysis() {
   // A trial at a factor tried before (the search again with every trial closed as a
   // design, the check of the factor found) takes the wedge forces it had.
   const WedgeForceReuse reuse;
+  bool closed = false;
   if (WallType != "A") {
     FactorAnswers answers;
-    AnalyseMethod(1, B, answers);
+    AnalyseMethod(1, B, answers, closed);
     return;
   }
   // An anchored wall's two methods are two answers: where one method has no factor (the
@@ -741,7 +754,10 @@ void RunSafetyFactorAnalysis() {
   for (int m = 1; m <= 2; ++m) {
     FactorAnswers answers;
     platform::HeldBoxes hold;
-    const bool analysed = AnalyseMethod(m, B, answers);
+    // Where the first method's coarse trials missed the designs at their factors, the
+    // pressures' largest part dwarfs the wall's loads for the other method too: its
+    // trials are closed as designs from the start.
+    const bool analysed = AnalyseMethod(m, B, answers, closed);
     Boxes boxes = hold.Take();
     if (analysed || answers.Declined()) {
       hold.Show(boxes);

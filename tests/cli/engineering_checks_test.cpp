@@ -968,6 +968,25 @@ class EngineeringChecks : public support::ScratchDirTest {
   // did not design; `said` takes the input and what the run printed, for a failure.
   std::optional<double> DesignTip(const std::string& name, const std::string& input, const std::string& wedge,
                                   std::string& said) const;
+
+  // The design tips by one wedge method of a wall whose input holds "{phi}" for a
+  // friction angle, at a weaker and a stronger angle; `said`, what the runs said.
+  struct TwinTips {
+    std::optional<double> weaker, stronger;
+    std::string said;
+  };
+  TwinTips DesignWeakerAndStronger(const std::string& wall, const char* weaker, const char* stronger,
+                                   const std::string& name, const char* wedge) const {
+    TwinTips t;
+    auto design = [&](const char* phi, const char* which) {
+      std::string input = wall;
+      input.replace(input.find("{phi}"), 5, phi);
+      return DesignTip(name + "-" + which + "-" + wedge, input, wedge, t.said);
+    };
+    t.weaker = design(weaker, "weaker");
+    t.stronger = design(stronger, "stronger");
+    return t;
+  }
 };
 
 // The rows of the moment reduction's section table: name, section modulus, moment of
@@ -4925,23 +4944,14 @@ TEST_F(EngineeringChecks, AFrontClayCrackedDownToItsRisingBottomDesignsStronger)
       "SOIL LEFTSIDE STRENGTHS 3\n127.0 118.8 {phi} 1691 0.0 929 -2.55 1.249\n"
       "116.3 112.8 34.2 0 11.4 0 -14.81 0.000\n120.3 110.2 24.6 0 12.3 0\n"
       "FINISHED\n";
-  int n = 0;
   for (const char* wedge : {"F", "S"}) {
     SCOPED_TRACE(std::string("wedge ") + wedge);
-    std::string said;
-    auto design = [&](const char* phi) {
-      std::string input = wall;
-      input.replace(input.find("{phi}"), 5, phi);
-      return DesignTip("front-rising-clay-" + std::to_string(n++), input, wedge, said);
-    };
-    const auto weaker = design("0.0");
-    ASSERT_TRUE(weaker.has_value()) << said;
-    const auto stronger = design("2.0");
-    ASSERT_TRUE(stronger.has_value()) << said;
-    EXPECT_GE(*stronger, *weaker - 0.1) << said;
+    const TwinTips t = DesignWeakerAndStronger(wall, "0.0", "2.0", "front-rising-clay", wedge);
+    ASSERT_TRUE(t.weaker && t.stronger) << t.said;
+    EXPECT_GE(*t.stronger, *t.weaker - 0.1) << t.said;
     // Both walls reach below the clay at the wall: the sand under it must hold them.
-    EXPECT_LT(*weaker, -2.55);
-    EXPECT_LT(*stronger, -2.55);
+    EXPECT_LT(*t.weaker, -2.55);
+    EXPECT_LT(*t.stronger, -2.55);
   }
 }
 
@@ -4964,21 +4974,12 @@ TEST_F(EngineeringChecks, AStrongerFrontUnderAutomaticSeepageDesignsToTheTipItsF
       "FINISHED\n";
   const double limit = 116 / 62.4 - 1;
   const double held = (14.69 + 9.20 - (15.20 - 9.20) / limit) / 2 - 0.01;
-  int n = 0;
   for (const char* wedge : {"F", "S"}) {
     SCOPED_TRACE(std::string("wedge ") + wedge);
-    std::string said;
-    auto design = [&](const char* phi) {
-      std::string input = wall;
-      input.replace(input.find("{phi}"), 5, phi);
-      return DesignTip("stronger-front-seepage-" + std::to_string(n++), input, wedge, said);
-    };
-    const auto weaker = design("35");
-    ASSERT_TRUE(weaker.has_value()) << said;
-    const auto stronger = design("37");
-    ASSERT_TRUE(stronger.has_value()) << said;
-    EXPECT_NEAR(*stronger, held, 0.006) << said;
-    EXPECT_LT(*weaker, held) << said;
+    const TwinTips t = DesignWeakerAndStronger(wall, "35", "37", "stronger-front-seepage", wedge);
+    ASSERT_TRUE(t.weaker && t.stronger) << t.said;
+    EXPECT_NEAR(*t.stronger, held, 0.006) << t.said;
+    EXPECT_LT(*t.weaker, held) << t.said;
   }
 }
 
