@@ -3843,14 +3843,10 @@ TEST_F(EngineeringChecks, LayeredWedgeSidesWithWaterAndSeepage) {
     c.wedgeGrid = true;
     c.right.layers = {upper, lower};
     c.left.layers = {{120, 112, 29, 20, -3, 10, 0, 0, 10, -0.05}, lower};
+    c.averagedBelowDredge = true;  // the front's pressures jump at its layer bottom, -3
     ASSERT_NEAR(SeepageBottom(c), -12, 1e-12);
     SCOPED_TRACE(InputFile(c));
-    // The front's top soil presses in a band over a clay still in tension, cracked to the
-    // clay's zone: the printed pressures agree with the statics here to 0.5 psf, but the
-    // design lies 0.03 to 0.04 ft (0.6 % of the moment) shallower than the statics'
-    // design on them. The cause is not found yet; the gap is held to three times the
-    // tolerances so that it cannot grow unseen.
-    ExpectDesign(Solve("wedge-layered-seepage-" + method, InputFile(c), "--wedge " + method), c, 3);
+    ExpectDesign(Solve("wedge-layered-seepage-" + method, InputFile(c), "--wedge " + method), c);
   }
 }
 
