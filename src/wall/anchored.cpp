@@ -4,6 +4,7 @@
 // (elastic line, EI = 1) and the tip lies where the moment about it vanishes.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "model/problem_data.h"
@@ -72,6 +73,9 @@ namespace {
 struct SeepageState {
   // Anchored passes that have not settled after 20 close on their swing.
   SeepagePasses passes{20};
+  // The last pass's seepage was that of the highest tip whose flow leaves the soil in
+  // front its weight, the tip the pass's wall asked for lying higher.
+  bool held = false;
 };
 
 enum class PassResult { Finished, Again, Failed };
@@ -79,14 +83,15 @@ enum class PassResult { Finished, Again, Failed };
 PassResult SeepagePass(int m, SeepageState& st, int& AnchorIndex) {
   if (!(AutomaticSeepage() && RunMode != "A")) return PassResult::Finished;
   const SeepagePasses::Step step = st.passes.Take(TipElev(m));
-  if (step.outcome == SeepagePasses::Outcome::Finished) return PassResult::Finished;
+  if (step.outcome == SeepagePasses::Outcome::Finished) {
+    if (st.held && TipElev(m) > SeepageTipElev(m) && !ReachSeepageTip(m)) return PassResult::Failed;
+    return PassResult::Finished;
+  }
   if (step.outcome == SeepagePasses::Outcome::Oscillating) {
     FailOscillation(m);
     return PassResult::Failed;
   }
-  SetSeepageForTip(m, step.seepageTip);
-  RunWallPressurePass(m, true, false);
-  if (AbortRun != 0) return PassResult::Failed;
+  if (!RunSeepagePass(m, step.seepageTip, st.held)) return PassResult::Failed;
   NetMomentAbove = NetMomentAbove - (WallTopElev - AnchorElev) * NetForceAbove;
   if (!(NetMomentAbove > 0 && NetForceAbove > 0)) {
     FailRotation();
@@ -180,6 +185,7 @@ void AddLineLoadsFreeEarth(double upper, double tip, double A, double& F, double
 void DesignFreeEarthWall(int& AnchorIndex) {
   const double A = AnchorElev;
   SeepageState st;
+  SeepageHeldPressureTip(1) = std::numeric_limits<double>::quiet_NaN();
   for (;;) {
     double F = NetForceAbove, M = NetMomentAbove;
     int T = ZeroPressIndex;
@@ -243,6 +249,8 @@ void DesignFreeEarthWall(int& AnchorIndex) {
 void DesignFixedEarthWall(int& AnchorIndex) {
   const double A = AnchorElev;
   SeepageState st;
+  SeepageHeldPressureTip(2) = std::numeric_limits<double>::quiet_NaN();
+  ToeReactionNode(2) = 0;
   for (;;) {
     const int Z = ZeroPressIndex;
     double S0 = 0, S1 = 0, S2 = 0;

@@ -80,46 +80,56 @@ void SolveWallBeam(int AnchorIndex, int TipNode, int ToeCode, int Method) {
 
   // The free top has no shear and no moment. The unknowns: the top's deflection and
   // rotation and, at the anchor, the jump of the shear (its line load less the
-  // reaction); a held node's own line load goes into its reaction.
-  auto run = [&](double y0, double theta0, double jump, BeamState* nodes) {
+  // reaction); a held node's own line load goes into its reaction. A wall that goes on
+  // below the tip its pressures need (its seepage sets a deeper one) takes there the
+  // reaction its fixed earth tip had: one more unknown, which leaves the length below
+  // without shear.
+  const int held = ToeReactionNode(Method);
+  const bool reaction = held > 1 && held < n;
+  const int jumpAt = anchored ? 2 : -1, reactionAt = reaction ? (anchored ? 3 : 2) : -1;
+  const int nunk = 2 + (anchored ? 1 : 0) + (reaction ? 1 : 0);
+  auto run = [&](const double* u, BeamState* nodes) {
     BeamState s;
-    s.y = y0;
-    s.theta = theta0;
+    s.y = u[0];
+    s.theta = u[1];
     for (int i = 1; i <= n; ++i) {
       if (nodes) nodes[i] = s;  // just above node i
       if (i == n) break;
-      s.V += (anchored && i == AnchorIndex) ? jump : load[i];
+      s.V += (anchored && i == AnchorIndex) ? u[jumpAt] : load[i];
+      if (reaction && i == held) s.V += u[reactionAt];
       s = AcrossElement(s, h[i], p1[i], p2[i]);
     }
     return s;
   };
   // What the supports ask for, as functions of the unknowns: y at the anchor, y at the
-  // tip, then theta at a fixed tip or M at a pinned one.
+  // tip, then theta at a fixed tip or M at a pinned one, and no shear at a held tip.
   static BeamState nodes[302];
-  auto conditions = [&](double y0, double theta0, double jump, double c[3]) {
-    const BeamState tip = run(y0, theta0, jump, nodes);
+  auto conditions = [&](const double* u, double c[4]) {
+    const BeamState tip = run(u, nodes);
     int k = 0;
     if (anchored) c[k++] = nodes[AnchorIndex].y;
     c[k++] = tip.y;
     c[k++] = ToeCode == 2 ? tip.theta : tip.M;
+    if (reaction) c[k++] = tip.V;
     return k;
   };
-  double base[3], col[3][3];
-  const int neq = conditions(0, 0, 0, base);
-  const int nunk = anchored ? 3 : 2;
+  double base[4], col[4][4];
+  const double zero[4] = {0, 0, 0, 0};
+  const int neq = conditions(zero, base);
   if (neq != nunk) {
     BeamFailure("ZERO PIVOT IN THE STIFFNESS EQUATIONS");
     return;
   }
-  for (int u = 0; u < nunk; ++u) {
-    double c[3];
-    conditions(u == 0 ? 1 : 0, u == 1 ? 1 : 0, u == 2 ? 1 : 0, c);
-    for (int e = 0; e < neq; ++e) col[e][u] = c[e] - base[e];
+  for (int v = 0; v < nunk; ++v) {
+    double u[4] = {0, 0, 0, 0}, c[4];
+    u[v] = 1;
+    conditions(u, c);
+    for (int e = 0; e < neq; ++e) col[e][v] = c[e] - base[e];
   }
   // The supports' equations, by elimination with row pivoting.
-  double a[3][4];
+  double a[4][5];
   for (int e = 0; e < neq; ++e) {
-    for (int u = 0; u < nunk; ++u) a[e][u] = col[e][u];
+    for (int v = 0; v < nunk; ++v) a[e][v] = col[e][v];
     a[e][nunk] = -base[e];
   }
   for (int c = 0; c < nunk; ++c) {
@@ -136,7 +146,7 @@ void SolveWallBeam(int AnchorIndex, int TipNode, int ToeCode, int Method) {
       for (int k = c; k <= nunk; ++k) a[r][k] -= f * a[c][k];
     }
   }
-  double x[3] = {0, 0, 0};
+  double x[4] = {0, 0, 0, 0};
   for (int c = nunk - 1; c >= 0; --c) {
     double v = a[c][nunk];
     for (int k = c + 1; k < nunk; ++k) v -= a[c][k] * x[k];
@@ -145,7 +155,7 @@ void SolveWallBeam(int AnchorIndex, int TipNode, int ToeCode, int Method) {
 
   // The solution at every node, and each element's end forces: (1) force and (2) moment
   // at the top node, (3) force and (4) moment at the bottom node, as the nodes apply them.
-  const BeamState tip = run(x[0], x[1], x[2], nodes);
+  const BeamState tip = run(x, nodes);
   nodes[n] = tip;
   for (int i = 1; i <= n; ++i) {
     if (!std::isfinite(nodes[i].y) || !std::isfinite(nodes[i].theta) || !std::isfinite(nodes[i].V) ||
@@ -163,7 +173,8 @@ void SolveWallBeam(int AnchorIndex, int TipNode, int ToeCode, int Method) {
   BeamDeflection(n, 1) = 0;
   if (ToeCode == 2) BeamDeflection(n, 2) = 0;
   for (int i = 1; i <= n - 1; ++i) {
-    const double shearBelow = nodes[i].V + ((anchored && i == AnchorIndex) ? x[2] : load[i]);
+    const double shearBelow = nodes[i].V + ((anchored && i == AnchorIndex) ? x[jumpAt] : load[i]) +
+                              ((reaction && i == held) ? x[reactionAt] : 0.0);
     BeamResults(i, 1) = shearBelow;
     BeamResults(i, 2) = -nodes[i].M;
     BeamResults(i, 3) = -nodes[i + 1].V;

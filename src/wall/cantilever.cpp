@@ -320,36 +320,11 @@ void FinishDesign(Pivot pv, int T) {
   ComputeWaterPressures(1);
 }
 
-// A wall whose own seepage sets its tip below the one its pressures need: it goes on down
-// to the seepage's tip, and the length below the pressures' tip carries nothing (the
-// forces and moments above balance already), so its moments and shears stay the design's.
-void ReachSeepageTip() {
-  const double t = SeepageTipElev(1);
-  const int j = TipIndex(1);
-  int k = j + 1;
-  while (k <= NumGridPoints && GridElev(k) > t + 0.0001) ++k;
-  if (k > NumGridPoints) {
-    FailNoSolution(NumGridPoints);
-    return;
-  }
-  if (std::fabs(GridElev(k) - t) > 0.0001 &&
-      !InsertGridPoint(k - 1, t, kMoveSide1 | kMoveSide2 | kMoveNetWater | kMoveNetA | kMoveNetP))
-    return;
-  GridElev(k) = t;
-  NetPressureA(j, 1) = 0;
-  for (int i = j + 1; i <= k; ++i) NetPressureA(i, 1) = NetPressureA(i, 2) = 0;
-  SeepageHeldPressureTip = TipElev(1);
-  TipIndex(1) = k;
-  TipElev(1) = t;
-  ToePressure(1) = 0;
-  ComputeWaterPressures(1);
-}
-
 }  // namespace
 
 void DesignCantileverWall() {
   const bool seepagePasses = AutomaticSeepage() && RunMode != "A";
-  SeepageHeldPressureTip = std::numeric_limits<double>::quiet_NaN();
+  SeepageHeldPressureTip(1) = std::numeric_limits<double>::quiet_NaN();
   SeepagePasses seepage(21);
   // The last pass's seepage was that of the highest tip whose flow leaves the soil in
   // front its weight, the tip the pass's wall asked for lying higher.
@@ -582,7 +557,7 @@ void DesignCantileverWall() {
     const SeepagePasses::Step step = seepage.Take(TipElev(1));
     if (step.outcome == SeepagePasses::Outcome::Finished) {
       FinishDesign(pv, T);
-      if (heldBySeepage && AbortRun == 0 && TipElev(1) > SeepageTipElev(1)) ReachSeepageTip();
+      if (heldBySeepage && AbortRun == 0 && TipElev(1) > SeepageTipElev(1)) ReachSeepageTip(1);
       return;
     }
     if (step.outcome == SeepagePasses::Outcome::Oscillating) {

@@ -180,3 +180,39 @@ bool RunSeepagePass(int m, double tip, bool& held) {
   hold.Show(hold.Take());
   return AbortRun == 0;
 }
+
+bool ReachSeepageTip(int m) {
+  const double d = TipElev(m), t = SeepageTipElev(m), toe = ToePressure(m);
+  const unsigned moved = kMoveSide1 | kMoveSide2 | kMoveNetWater | kMoveNetA | kMoveNetP;
+  // The grid point at or next below `elev`, made a point of the grid there.
+  auto pointAt = [&](int from, double elev) {
+    int k = std::max(from, 2);
+    while (k <= NumGridPoints && GridElev(k) > elev + 0.0001) ++k;
+    if (k > NumGridPoints) return 0;
+    if (std::fabs(GridElev(k) - elev) > 0.0001) {
+      if (!InsertGridPoint(k - 1, elev, moved)) return -1;
+    }
+    GridElev(k) = elev;
+    return k;
+  };
+  // The pressures' tip, its toe pressure acting just above it.
+  const int j = pointAt(TipIndex(m) - 1, d);
+  const int k = j > 0 ? pointAt(j + 1, t) : j;
+  if (k == -1) return false;
+  if (j == 0 || k == 0) {
+    // No grid reaches down to the seepage's tip.
+    if (WallType == "C") ShowNoCantileverSolution(NumGridPoints);
+    else ShowNoAnchoredSolution(NumGridPoints);
+    return false;
+  }
+  NetPressureA(j, 2) = toe;
+  NetPressureA(j, 1) = 0;
+  for (int i = j + 1; i <= k; ++i) NetPressureA(i, 1) = NetPressureA(i, 2) = 0;
+  SeepageHeldPressureTip(m) = d;
+  if (WallType == "A" && m == 2) ToeReactionNode(m) = j;
+  TipIndex(m) = k;
+  TipElev(m) = t;
+  ToePressure(m) = 0;
+  ComputeWaterPressures(m);
+  return AbortRun == 0;
+}

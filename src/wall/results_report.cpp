@@ -74,9 +74,9 @@ void CantileverSummary(SummaryLines& r, double dredge) {
   if (AutomaticSeepage()) {
     r.blank();
     row(5, "SEEPAGE GRADIENT           :", SeepageGradient(1), "0.0000", 44);
-    if (design && std::isfinite(SeepageHeldPressureTip)) {
+    if (design && std::isfinite(SeepageHeldPressureTip(1))) {
       r.indented(5, "TIP SET BY SEEPAGE: A SHORTER WALL'S FLOW LIFTS THE SOIL IN FRONT.");
-      row(5, "PRESSURES ALONE NEED (FT)  :", SeepageHeldPressureTip, "####0.00");
+      row(5, "PRESSURES ALONE NEED (FT)  :", SeepageHeldPressureTip(1), "####0.00");
     }
   }
   if (design) Note(r);
@@ -117,9 +117,14 @@ void AnchoredSummary(SummaryLines& r, double dredge) {
   row(5, "ANCHOR FORCE (LB)                  :", AnchorForce(1), AnchorForce(2), "0.0000E+00");
   if (AutomaticSeepage()) {
     r.blank();
-    if (design)
+    if (design) {
       row(5, "SEEPAGE GRADIENT                   :", SeepageGradient(1), SeepageGradient(2), "0.0000", 54, 74);
-    else
+      if (std::isfinite(SeepageHeldPressureTip(1)) || std::isfinite(SeepageHeldPressureTip(2))) {
+        r.indented(5, "TIP SET BY SEEPAGE: A SHORTER WALL'S FLOW LIFTS THE SOIL IN FRONT.");
+        auto alone = [](int m) { return std::isfinite(SeepageHeldPressureTip(m)) ? SeepageHeldPressureTip(m) : TipElev(m); };
+        row(5, "PRESSURES ALONE NEED (FT)          :", alone(1), alone(2), "####0.00");
+      }
+    } else
       row(5, "SEEPAGE GRADIENT                   :", SeepageGradient(1), SeepageGradient(2), "0.0000");
   }
   if (design) Note(r);

@@ -31,10 +31,17 @@ inline platform::Array<int, 2> PressuresDifferBy;
 // An anchored analysis whose search found no factor by one method: the report's line
 // saying why (the other method's factor stands); empty where the method has its factor.
 inline platform::Array<std::string, 2> MethodWithoutFactor;
-// A cantilever design whose own seepage would lift the soil in front at any shorter wall:
+// A design whose own seepage would lift the soil in front at any shorter wall, by method:
 // the tip its pressures alone need (above the wall's tip, which the seepage sets); NaN
 // where the pressures set the tip.
-inline double SeepageHeldPressureTip = std::numeric_limits<double>::quiet_NaN();
+inline platform::Array<double, 2> SeepageHeldPressureTip = [] {
+  platform::Array<double, 2> none;
+  none.fill(std::numeric_limits<double>::quiet_NaN());
+  return none;
+}();
+// There, for the fixed earth method: the grid point of the pressures' tip, where the wall
+// takes the reaction its fixed tip had (0: none).
+inline platform::Array<int, 2> ToeReactionNode;
 
 // ---- result profiles: one method at a time (the last solved or read back) ----
 inline platform::Array<double, 301> ResultElev;         // ft; a jump point appears twice

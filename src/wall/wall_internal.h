@@ -111,3 +111,9 @@ bool RunSeepagePass(int m, double tip, bool& held);
 // The highest tip whose automatic gradient lies below the limit: the tip a design held by
 // its seepage reaches.
 double SeepageHoldingTip();
+// A design of method m whose own seepage sets its tip (SeepageTipElev) below the one its
+// pressures need (TipElev): the wall goes on down to the seepage's tip, and the length
+// below the pressures' tip carries nothing (the forces and moments above it balance
+// already) but, for fixed earth, the reaction its fixed tip had there. Its moments and
+// shears stay the design's. False after a box.
+bool ReachSeepageTip(int m);

@@ -4330,6 +4330,45 @@ TEST_F(EngineeringChecks, SoilInFrontWithoutWeightStopsWedgeSidesAsItStopsCoulom
   }
 }
 
+// An anchored wall over the same loose sand in front, from -8 ft: both methods' pressures
+// want a tip above -35.01, where the wall's own flow would lift that sand. The wall goes
+// down to -35.01 by both methods, and its anchor forces and moments are those of each
+// method's design on the pressures of that tip's seepage, which the summary names.
+TEST_F(EngineeringChecks, AnAnchoredWallWhoseFlowWouldLiftTheSoilInFrontGoesDownToTheTipItAllows) {
+  Problem p = LooseSandInFront(-8);
+  p.title = "ANCHORED, LOOSE SAND IN FRONT FROM -8, AUTOMATIC SEEPAGE";
+  p.anchored = true;
+  p.anchor = 8;
+  const double held = (10 - 10 / 0.125) / 2 - 0.01;
+  Problem at = p;
+  at.automaticGradient = false;
+  at.gradient = 10 / (10 - 2 * held);
+  const AnchoredResult free = DesignFreeEarth(at), fixed = DesignFixedEarth(at);
+  ASSERT_GT(free.tip, held);
+  ASSERT_GT(fixed.tip, held);
+  SCOPED_TRACE(InputFile(p));
+  const SolveRun run = Solve("anchored-loose-sand-in-front", InputFile(p));
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::vector<double> tip = SummaryValues(run.report, "WALL BOTTOM ELEVATION (FT)");
+  const std::vector<double> alone = SummaryValues(run.report, "PRESSURES ALONE NEED (FT)");
+  const std::vector<double> anchor = SummaryValues(run.report, "ANCHOR FORCE (LB)");
+  const std::vector<double> moment = SummaryValues(run.report, "MAXIMUM BENDING MOMENT (LB-FT)");
+  ASSERT_EQ(tip.size(), 2u) << Tail(run.report);
+  ASSERT_EQ(alone.size(), 2u) << Tail(run.report);
+  ASSERT_EQ(anchor.size(), 2u) << Tail(run.report);
+  ASSERT_EQ(moment.size(), 2u) << Tail(run.report);
+  EXPECT_NE(run.report.find("TIP SET BY SEEPAGE: A SHORTER WALL'S FLOW LIFTS THE SOIL IN FRONT."), std::string::npos);
+  const AnchoredResult* designs[] = {&free, &fixed};
+  for (int m = 0; m < 2; ++m) {
+    SCOPED_TRACE(m == 0 ? "free earth" : "fixed earth");
+    EXPECT_NEAR(tip[static_cast<std::size_t>(m)], held, 0.006);
+    EXPECT_NEAR(alone[static_cast<std::size_t>(m)], designs[m]->tip, kTipTol);
+    EXPECT_NEAR(anchor[static_cast<std::size_t>(m)], designs[m]->anchorForce, ForceTol(designs[m]->anchorForce));
+    EXPECT_NEAR(std::abs(moment[static_cast<std::size_t>(m)]), std::abs(designs[m]->max.moment),
+                0.005 * std::abs(designs[m]->max.moment));
+  }
+}
+
 // A retained upper layer of low friction whose bottom rises steeply away from the wall
 // over a stronger layer: the fixed surface's active lines from tips just above that bottom
 // are overtaken by it, and in the stronger layer, whose own line would be steeper still,
