@@ -465,14 +465,20 @@ double ActiveCrack::Largest(FunctionRef<double(double)> lineY, double xe, std::s
     u = v, yu = yv;
   }
   if (in) stretches.push_back({start, xe});
-  if (shortcuts != nullptr && !stretches.empty() && (!covered_ || shortcuts->pushScale > 0)) {
+  // The caller's shortcuts hold under a cover only where it says what the cover's push
+  // is worth to its force.
+  const bool shortcut = shortcuts != nullptr && (!covered_ || shortcuts->pushScale > 0);
+  // Under a cover no place from p on is handed more push than the wall's column gives
+  // above the line's lowest point there.
+  auto mostPush = [&](double p) {
+    return covered_ ? shortcuts->pushScale * WallFaceForce(std::fmin(lineY(p), lineY(xe))) : 0.0;
+  };
+  if (shortcut && !stretches.empty()) {
     const double a = stretches.front().first;
     // (A margin for the roundings of the bound's own sums.)
     const double beat = shortcuts->beat;
-    // Under a cover no place from a on is handed more push than the wall's column gives
-    // above the line's lowest point there.
-    const double push = covered_ ? shortcuts->pushScale * WallFaceForce(std::fmin(lineY(a), lineY(xe))) : 0.0;
-    if (shortcuts->bound && shortcuts->bound(a) + push <= beat - 1e-9 * (1 + std::fabs(beat))) return std::fmax(whole, 0.0);
+    if (shortcuts->bound && shortcuts->bound(a) + mostPush(a) <= beat - 1e-9 * (1 + std::fabs(beat)))
+      return std::fmax(whole, 0.0);
 
     // A line within the zone from a to its exit has no more above it anywhere than the
     // heaviest column cracked down to its layer or a deeper one, but for a line load:
@@ -560,12 +566,10 @@ double ActiveCrack::Largest(FunctionRef<double(double)> lineY, double xe, std::s
   // No place from p on can pass what has been found, on this line or (beat) on the tip's
   // lines before it, where the caller's bound from p, with the most a cover can hand on
   // there, does not: the rest of the line is not searched.
-  const bool pruning = shortcuts != nullptr && shortcuts->bound && (!covered_ || shortcuts->pushScale > 0);
   auto beaten = [&](double p) {
-    if (!pruning) return false;
-    const double push = covered_ ? shortcuts->pushScale * WallFaceForce(std::fmin(lineY(p), lineY(xe))) : 0.0;
+    if (!shortcut || !shortcuts->bound) return false;
     const double mark = std::fmax(best, shortcuts->beat);
-    return shortcuts->bound(p) + push <= mark - 1e-9 * (1 + std::fabs(mark));
+    return shortcuts->bound(p) + mostPush(p) <= mark - 1e-9 * (1 + std::fabs(mark));
   };
   for (const auto& [a, b] : stretches) {
     // A crack at the wall leaves a wedge of no width, which carries nothing of its own but

@@ -488,7 +488,7 @@ bool CrackBottomsOnGrid(int Method, std::array<double, 3>& bottom, std::array<st
     const double zc = bottom[static_cast<std::size_t>(side)] = crack.WallBottom();
     if (!(zc < SurfaceElev(side, 1) - kSameElevation)) continue;
     bends[static_cast<std::size_t>(side)] = crack.WallBends();
-    std::vector<double> at = crack.WallBends();
+    std::vector<double> at = bends[static_cast<std::size_t>(side)];
     at.push_back(zc);
     for (double e : at) {
       const int lastRegular = LastRegularGridPoint();

@@ -4,7 +4,6 @@
 // (elastic line, EI = 1) and the tip lies where the moment about it vanishes.
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "model/problem_data.h"
@@ -84,7 +83,7 @@ PassResult SeepagePass(int m, SeepageState& st, int& AnchorIndex) {
   if (!(AutomaticSeepage() && RunMode != "A")) return PassResult::Finished;
   const SeepagePasses::Step step = st.passes.Take(TipElev(m));
   if (step.outcome == SeepagePasses::Outcome::Finished) {
-    if (st.held && TipElev(m) > SeepageTipElev(m) && !ReachSeepageTip(m)) return PassResult::Failed;
+    if (st.held && !ReachSeepageTip(m)) return PassResult::Failed;
     return PassResult::Finished;
   }
   if (step.outcome == SeepagePasses::Outcome::Oscillating) {
@@ -185,7 +184,7 @@ void AddLineLoadsFreeEarth(double upper, double tip, double A, double& F, double
 void DesignFreeEarthWall(int& AnchorIndex) {
   const double A = AnchorElev;
   SeepageState st;
-  SeepageHeldPressureTip(1) = std::numeric_limits<double>::quiet_NaN();
+  ForgetSeepageHold(1);
   for (;;) {
     double F = NetForceAbove, M = NetMomentAbove;
     int T = ZeroPressIndex;
@@ -249,8 +248,7 @@ void DesignFreeEarthWall(int& AnchorIndex) {
 void DesignFixedEarthWall(int& AnchorIndex) {
   const double A = AnchorElev;
   SeepageState st;
-  SeepageHeldPressureTip(2) = std::numeric_limits<double>::quiet_NaN();
-  ToeReactionNode(2) = 0;
+  ForgetSeepageHold(2);
   for (;;) {
     const int Z = ZeroPressIndex;
     double S0 = 0, S1 = 0, S2 = 0;

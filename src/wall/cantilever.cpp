@@ -324,7 +324,7 @@ void FinishDesign(Pivot pv, int T) {
 
 void DesignCantileverWall() {
   const bool seepagePasses = AutomaticSeepage() && RunMode != "A";
-  SeepageHeldPressureTip(1) = std::numeric_limits<double>::quiet_NaN();
+  ForgetSeepageHold(1);
   SeepagePasses seepage(21);
   // The last pass's seepage was that of the highest tip whose flow leaves the soil in
   // front its weight, the tip the pass's wall asked for lying higher.
@@ -557,7 +557,7 @@ void DesignCantileverWall() {
     const SeepagePasses::Step step = seepage.Take(TipElev(1));
     if (step.outcome == SeepagePasses::Outcome::Finished) {
       FinishDesign(pv, T);
-      if (heldBySeepage && AbortRun == 0 && TipElev(1) > SeepageTipElev(1)) ReachSeepageTip(1);
+      if (heldBySeepage && AbortRun == 0) ReachSeepageTip(1);
       return;
     }
     if (step.outcome == SeepagePasses::Outcome::Oscillating) {

@@ -240,8 +240,6 @@ bool DesignAtAnalysisFactor(int m, int& AnchorIndex) {
 void RunDesign() {
   platform::BusyPointer busy;
   PressuresDifferBy(1) = PressuresDifferBy(2) = kSameAsSection;
-  SeepageHeldPressureTip.fill(std::numeric_limits<double>::quiet_NaN());
-  ToeReactionNode(1) = ToeReactionNode(2) = 0;
   MethodWithoutFactor(1).clear();
   MethodWithoutFactor(2).clear();
   const double sectionReach = PassiveReachElev;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "model/problem.h"
@@ -130,14 +131,35 @@ bool IsUsable(double value) { return std::isfinite(value); }
 
 bool AutomaticSeepage() { return WaterDataType == "E" && SeepageOption == "A"; }
 
+namespace {
+
+// The flow a design's tip sets: from the seepage elevation down the right face to the tip
+// and up the left face to the lower of the left water and ground (ends: the sum of those
+// two levels), under the head difference dH. A path of length ends - 2 tip.
+struct SeepagePath {
+  double ends, dH;
+  static SeepagePath Now() {
+    return {SeepageElev + MinOf(WaterElev(2), SurfaceElev(2, 1)), WaterElev(1) - WaterElev(2)};
+  }
+};
+
+// The highest tip whose automatic gradient lies below the limit: where the path of the
+// limit's gradient would end (its middle), less a hundredth of a foot, so that every soil
+// in front keeps weight.
+double SeepageHoldingTip() {
+  const SeepagePath f = SeepagePath::Now();
+  return (f.ends - f.dH / SeepageGradientLimit) / 2 - 0.01;
+}
+
+}  // namespace
+
 void SetSeepageForTip(int m, double tip) {
-  const double L = MinOf(WaterElev(2), SurfaceElev(2, 1));
-  const double dH = WaterElev(1) - WaterElev(2);
+  const SeepagePath f = SeepagePath::Now();
   // As the path shortens the gradient grows without bound; a tip at or above the middle
-  // of the seepage elevation and L leaves no path at all, which is the same limit, not a
-  // gradient of the other sign.
-  const double path = SeepageElev + L - 2 * tip;
-  double g = dH / path;
+  // of the seepage elevation and the left level leaves no path at all, which is the same
+  // limit, not a gradient of the other sign.
+  const double path = f.ends - 2 * tip;
+  double g = f.dH / path;
   if (!(path > 0) || !(g <= SeepageGradientLimit)) g = SeepageGradientLimit;
   // A soil in front lighter than water puts the limit below 0: no flow can be let through
   // at all, and a gradient of the other sign would pull the water up the right face.
@@ -145,15 +167,7 @@ void SetSeepageForTip(int m, double tip) {
   SeepageGradient(m) = g;
   SeepageTipElev(m) = tip;
   if (PassiveReachFollowsSeepage && tip < PassiveReachElev) PassiveReachElev = tip;
-  if (g > 0) SeepageBottomElev(m) = (SeepageElev + L - dH / g) / 2;
-}
-
-double SeepageHoldingTip() {
-  const double L = MinOf(WaterElev(2), SurfaceElev(2, 1));
-  const double dH = WaterElev(1) - WaterElev(2);
-  // Where the path of the limit's gradient would end (its middle), less a hundredth of a
-  // foot: the gradient there lies below the limit, and every soil in front keeps weight.
-  return (SeepageElev + L - dH / SeepageGradientLimit) / 2 - 0.01;
+  if (g > 0) SeepageBottomElev(m) = (f.ends - f.dH / g) / 2;
 }
 
 bool RunSeepagePass(int m, double tip, bool& held) {
@@ -181,8 +195,14 @@ bool RunSeepagePass(int m, double tip, bool& held) {
   return AbortRun == 0;
 }
 
+void ForgetSeepageHold(int m) {
+  SeepageHeldPressureTip(m) = std::numeric_limits<double>::quiet_NaN();
+  ToeReactionNode(m) = 0;
+}
+
 bool ReachSeepageTip(int m) {
   const double d = TipElev(m), t = SeepageTipElev(m), toe = ToePressure(m);
+  if (!(d > t)) return true;  // the pressures' tip reaches the seepage's already
   const unsigned moved = kMoveSide1 | kMoveSide2 | kMoveNetWater | kMoveNetA | kMoveNetP;
   // The grid point at or next below `elev`, made a point of the grid there.
   auto pointAt = [&](int from, double elev) {

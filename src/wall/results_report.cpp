@@ -51,6 +51,9 @@ void Note(Out& r) {
   r.indented(15, "       IN INCHES.");
 }
 
+// A design whose seepage set its tip below the one its pressures need.
+constexpr std::string_view kTipSetBySeepage = "TIP SET BY SEEPAGE: A SHORTER WALL'S FLOW LIFTS THE SOIL IN FRONT.";
+
 void CantileverSummary(SummaryLines& r, double dredge) {
   const bool design = RunMode == "D";
   auto row = [&](int indent, std::string_view label, double v, std::string_view mask, int last = 45) {
@@ -75,7 +78,7 @@ void CantileverSummary(SummaryLines& r, double dredge) {
     r.blank();
     row(5, "SEEPAGE GRADIENT           :", SeepageGradient(1), "0.0000", 44);
     if (design && std::isfinite(SeepageHeldPressureTip(1))) {
-      r.indented(5, "TIP SET BY SEEPAGE: A SHORTER WALL'S FLOW LIFTS THE SOIL IN FRONT.");
+      r.indented(5, kTipSetBySeepage);
       row(5, "PRESSURES ALONE NEED (FT)  :", SeepageHeldPressureTip(1), "####0.00");
     }
   }
@@ -120,7 +123,7 @@ void AnchoredSummary(SummaryLines& r, double dredge) {
     if (design) {
       row(5, "SEEPAGE GRADIENT                   :", SeepageGradient(1), SeepageGradient(2), "0.0000", 54, 74);
       if (std::isfinite(SeepageHeldPressureTip(1)) || std::isfinite(SeepageHeldPressureTip(2))) {
-        r.indented(5, "TIP SET BY SEEPAGE: A SHORTER WALL'S FLOW LIFTS THE SOIL IN FRONT.");
+        r.indented(5, kTipSetBySeepage);
         auto alone = [](int m) { return std::isfinite(SeepageHeldPressureTip(m)) ? SeepageHeldPressureTip(m) : TipElev(m); };
         row(5, "PRESSURES ALONE NEED (FT)          :", alone(1), alone(2), "####0.00");
       }

@@ -724,9 +724,6 @@ void RunSafetyFactorAnalysis() {
   platform::BusyPointer busy;
   MethodWithoutFactor(1).clear();
   MethodWithoutFactor(2).clear();
-  // An analysis's wall ends at its given bottom: no design's seepage sets it.
-  SeepageHeldPressureTip.fill(std::numeric_limits<double>::quiet_NaN());
-  ToeReactionNode(1) = ToeReactionNode(2) = 0;
   if (FSActive > 0.0001) {
     for (int side = 1; side <= 2; ++side) {
       for (int layer = 1; layer <= NumSoilLayers(side); ++layer) {

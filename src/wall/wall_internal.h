@@ -108,12 +108,13 @@ void SetSeepageForTip(int m, double tip);
 // the seepage tip), and
 // `held` says whether it was. False after a box.
 bool RunSeepagePass(int m, double tip, bool& held);
-// The highest tip whose automatic gradient lies below the limit: the tip a design held by
-// its seepage reaches.
-double SeepageHoldingTip();
-// A design of method m whose own seepage sets its tip (SeepageTipElev) below the one its
-// pressures need (TipElev): the wall goes on down to the seepage's tip, and the length
-// below the pressures' tip carries nothing (the forces and moments above it balance
-// already) but, for fixed earth, the reaction its fixed tip had there. Its moments and
-// shears stay the design's. False after a box.
+// A design of method m held by its seepage (RunSeepagePass), whose seepage's tip
+// (SeepageTipElev) lies below the one its pressures need (TipElev); nothing where it does
+// not. The wall goes on down to the seepage's tip, and the length below the pressures'
+// tip carries nothing (the forces and moments above it balance already) but, for fixed
+// earth, the reaction its fixed tip had there. Its moments and shears stay the design's.
+// False after a box.
 bool ReachSeepageTip(int m);
+// What ReachSeepageTip left for method m, forgotten as each of its designs starts (an
+// analysis's trials are designs too): its wall ends at the tip its pressures need.
+void ForgetSeepageHold(int m);
